@@ -1,0 +1,122 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <type_traits>
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+// Maps the objects of a cloned template to their copies, so that references inside a copy
+// can be pointed at the copy's own objects.
+class CloneMap {
+ public:
+  void Add(const Object* original, Object* copy) { map_[original->Life().get()] = copy->Life(); }
+  template <class T>
+  void Remap(Ref<T>& ref) const {
+    auto it = map_.find(ref.Block().get());
+    if (it != map_.end()) ref.SetBlock(it->second);
+  }
+
+ private:
+  std::map<const LifeBlock*, std::shared_ptr<LifeBlock>> map_;
+};
+
+// A behaviour attached to a game object. The engine calls, in this order over its life:
+//   Awake (when its object is first active), OnEnable (each time it becomes active and enabled),
+//   Start (once, before its first FixedUpdate or Update), then each frame FixedUpdate (per fixed
+//   step), Update and LateUpdate; OnDisable (each time it stops being active and enabled),
+//   OnDestroy (once, if it was awake). OnApplicationPause and OnApplicationQuit go to every
+//   active component.
+class Component : public Object {
+ public:
+  Component() = default;
+  Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+  ~Component() override;
+
+  GameObject* gameObject() const { return gameObject_; }
+  Transform& transform() const;
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool isActiveAndEnabled() const;
+  bool awake() const { return awoken_; }
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationQuit() {}
+
+  // Routines owned by this component; they stop when its object is deactivated or destroyed.
+  // Starting one while the object is inactive does nothing.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutine(RoutineHandle& handle);
+  void StopAllRoutines();
+  // Calls action after delay seconds of game time (a cancellable delayed call).
+  void Invoke(std::function<void()> action, float delay);
+  void CancelInvoke();
+
+  template <class T>
+  T* GetComponent() const;
+
+  virtual std::unique_ptr<Component> CloneComponent() const = 0;
+  // Points references to objects of the cloned template at the copies.
+  virtual void OnCloned(const CloneMap& /*map*/) {}
+
+  // Lifecycle driving, used by the engine.
+  void EngineActivate();
+  void EngineDeactivate();
+  void EngineStart();
+  void EngineDestroy();
+  bool startPending() const { return !started_ && startQueued_; }
+  void EngineAttach(GameObject* owner) { gameObject_ = owner; }
+  void EngineMarkStartQueued() { startQueued_ = true; }
+  bool EngineStarted() const { return started_; }
+
+ private:
+  GameObject* gameObject_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool enableCalled_ = false;
+  bool started_ = false;
+  bool startQueued_ = false;
+  bool destroyed_ = false;
+};
+
+// The base for concrete components: gives them cloning through their copy constructor.
+template <class Derived, class Base = Component>
+class ComponentOf : public Base {
+ public:
+  using Base::Base;
+  std::unique_ptr<Component> CloneComponent() const override {
+    if constexpr (std::is_copy_constructible_v<Derived>) {
+      return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    } else {
+      Log::Error("A component that cannot be copied was cloned; the copy goes without it.");
+      return nullptr;
+    }
+  }
+};
+
+}  // namespace engine
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+template <class T>
+T* Component::GetComponent() const {
+  return gameObject_ ? gameObject_->template GetComponent<T>() : nullptr;
+}
+}  // namespace engine

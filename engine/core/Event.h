@@ -1,0 +1,78 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+// A multicast event. Subscribing and unsubscribing are safe while it is being raised: a handler
+// added during a raise is first called by the next raise; one removed is not called again.
+template <class... Args>
+class Event {
+ public:
+  using Handler = std::function<void(Args...)>;
+  using Id = uint64_t;
+
+  Event() : impl_(std::make_shared<Impl>()) {}
+  Event(const Event&) = delete;
+  Event& operator=(const Event&) = delete;
+
+  Id Subscribe(Handler handler) {
+    Id id = ++impl_->nextId;
+    impl_->entries.push_back({id, std::move(handler), false});
+    return id;
+  }
+
+  void Unsubscribe(Id id) {
+    for (auto& entry : impl_->entries) {
+      if (entry.id == id) entry.removed = true;
+    }
+    Compact();
+  }
+
+  void Raise(Args... args) {
+    std::shared_ptr<Impl> keepAlive = impl_;
+    ++impl_->raising;
+    size_t count = impl_->entries.size();
+    for (size_t i = 0; i < count && i < impl_->entries.size(); ++i) {
+      if (impl_->entries[i].removed) continue;
+      Handler handler = impl_->entries[i].handler;
+      handler(args...);
+    }
+    --impl_->raising;
+    Compact();
+  }
+
+  size_t Count() const {
+    size_t n = 0;
+    for (const auto& entry : impl_->entries) n += entry.removed ? 0 : 1;
+    return n;
+  }
+  bool Empty() const { return Count() == 0; }
+  void Clear() {
+    for (auto& entry : impl_->entries) entry.removed = true;
+    Compact();
+  }
+
+ private:
+  struct Entry {
+    Id id;
+    Handler handler;
+    bool removed;
+  };
+  struct Impl {
+    std::vector<Entry> entries;
+    Id nextId = 0;
+    int raising = 0;
+  };
+
+  void Compact() {
+    if (impl_->raising > 0) return;
+    std::erase_if(impl_->entries, [](const Entry& e) { return e.removed; });
+  }
+
+  std::shared_ptr<Impl> impl_;
+};
+
+}  // namespace engine
