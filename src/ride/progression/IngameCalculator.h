@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -12,6 +13,7 @@
 namespace Orvane {
 class LevelModel;
 }
+enum class ROAD_TYPE : int32_t;
 
 // The ride's bookkeeping: at each physics step it smooths the speed shown, counts played and
 // remaining time, distance, time at high speed and in the opposite lane, and the score, and checks
@@ -47,6 +49,7 @@ class IngameCalculator : public engine::ComponentOf<IngameCalculator> {
   bool CheckLife() const { return bikeLife > 0; }
   void MinusTimeCrash(float time) { timeLeft -= time; }
   void CheckPointAddTime() { curCheckPoint += 1; }
+  void SetRoadEndless(ROAD_TYPE type) { roadEndless = type; }
   void CheckWinLose();
   engine::Routine DelayShowWinModeTRIAL();
   void CheckTimeOutTimeTrial();
@@ -99,6 +102,8 @@ class IngameCalculator : public engine::ComponentOf<IngameCalculator> {
   bool isSpeedChangeState = false;
   bool isLiftChangeState = false;
   bool isLaneChangeState = false;
+  // The road direction outside career (one way by default).
+  ROAD_TYPE roadEndless{};
 
  private:
   void UpdateSpeedDisplay(float step);
