@@ -13,15 +13,16 @@
 namespace Orvane {
 class LevelModel;
 }
+enum class MODE_TYPE : int32_t;
 enum class ROAD_TYPE : int32_t;
 
 // The ride's bookkeeping: at each physics step it smooths the speed shown, counts played and
 // remaining time, distance, time at high speed and in the opposite lane, and the score, and checks
 // the mission's medal target. Near misses feed its combo and, in endless rides, the score.
-// One lives in each ride; Instance is the live one.
+// One lives in each ride; Instance() is the live one.
 class IngameCalculator : public engine::ComponentOf<IngameCalculator> {
  public:
-  static IngameCalculator* Instance;
+  static IngameCalculator* Instance() { return instance_.Get(); }
 
   void Awake() override;
   void OnDestroy() override;
@@ -44,7 +45,7 @@ class IngameCalculator : public engine::ComponentOf<IngameCalculator> {
   void AddCash(int num) { cashEndless += num; }
   void AddGold(int num) { goldEndless += num; }
   // A granted revive leaves exactly 15 s on the clock.
-  void ReviveAddTime() { timeLeft = 15; }
+  void ReviveAddTime();
   void MinusLife() { bikeLife -= 1; }
   bool CheckLife() const { return bikeLife > 0; }
   void MinusTimeCrash(float time) { timeLeft -= time; }
@@ -106,6 +107,9 @@ class IngameCalculator : public engine::ComponentOf<IngameCalculator> {
   ROAD_TYPE roadEndless{};
 
  private:
+  MODE_TYPE Mode() const;
+  bool IsMissionMode() const;
+  static inline engine::Ref<IngameCalculator> instance_;
   void UpdateSpeedDisplay(float step);
   void UpdateIndicators();
   void RefreshBoostScore();
