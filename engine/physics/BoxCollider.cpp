@@ -21,7 +21,7 @@ void BoxCollider::OnDestroy() { OnDisable(); }
 
 int BoxCollider::layer() const { return gameObject()->layer; }
 
-Bounds BoxCollider::WorldBounds() const {
+Aabb BoxCollider::WorldBounds() const {
   const Transform& t = transform();
   Vec3 scale = t.lossyScale();
   Vec3 half{std::fabs(size.x * scale.x) * 0.5f, std::fabs(size.y * scale.y) * 0.5f,

@@ -7,11 +7,11 @@
 namespace engine {
 
 // An axis-aligned box in world space.
-struct Bounds {
+struct Aabb {
   Vec3 min;
   Vec3 max;
 
-  bool Intersects(const Bounds& o) const {
+  bool Intersects(const Aabb& o) const {
     return min.x <= o.max.x && max.x >= o.min.x && min.y <= o.max.y && max.y >= o.min.y && min.z <= o.max.z &&
            max.z >= o.min.z;
   }
@@ -34,7 +34,7 @@ class BoxCollider : public ComponentOf<BoxCollider> {
 
   int layer() const;
   // The world box that holds the rotated and scaled collider.
-  Bounds WorldBounds() const;
+  Aabb WorldBounds() const;
   // A new number each time the collider joins the physics world; 0 while it is out of it.
   uint32_t serial() const { return serial_; }
   void EngineSetSerial(uint32_t serial) { serial_ = serial; }

@@ -20,12 +20,12 @@ uint64_t PairKey(uint32_t a, uint32_t b) {
 }
 
 struct Entry {
-  Bounds bounds;
+  Aabb bounds;
   BoxCollider* collider;
 };
 
 // The entry and exit distances of a ray through a box, or false when it misses.
-bool RayThroughBox(const Vec3& origin, const Vec3& direction, const Bounds& box, float& enter) {
+bool RayThroughBox(const Vec3& origin, const Vec3& direction, const Aabb& box, float& enter) {
   float tMin = 0;
   float tMax = std::numeric_limits<float>::infinity();
   const float o[3] = {origin.x, origin.y, origin.z};
@@ -139,7 +139,7 @@ bool PhysicsWorld::BoxCast(const Vec3& center, const Vec3& halfExtents, const Ve
     const GameObject* object = collider->gameObject();
     if (ignore && (object == ignore || object->IsChildOf(ignore))) continue;
     // Sweeping the box equals sweeping its centre through the collider grown by the box.
-    Bounds grown = collider->WorldBounds();
+    Aabb grown = collider->WorldBounds();
     grown.min -= extent;
     grown.max += extent;
     float distance = 0;
