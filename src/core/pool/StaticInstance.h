@@ -1,6 +1,4 @@
 #pragma once
-#include <utility>
-
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 
