@@ -1,8 +1,8 @@
 #pragma once
-#include <cstdint>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "core/data/GameEnums.h"
+#include "core/pool/StaticInstance.h"
 #include "engine/core/Routine.h"
 #include "ride/progression/ComponentInterfaceRef.h"
 #include "ride/progression/ICalculatorBike.h"
@@ -13,19 +13,13 @@
 namespace Orvane {
 class LevelModel;
 }
-enum class MODE_TYPE : int32_t;
-enum class ROAD_TYPE : int32_t;
 
 // The ride's bookkeeping: at each physics step it smooths the speed shown, counts played and
 // remaining time, distance, time at high speed and in the opposite lane, and the score, and checks
 // the mission's medal target. Near misses feed its combo and, in endless rides, the score.
 // One lives in each ride; Instance() is the live one.
-class IngameCalculator : public engine::ComponentOf<IngameCalculator> {
+class IngameCalculator : public Orvane::StaticInstance<IngameCalculator> {
  public:
-  static IngameCalculator* Instance() { return instance_.Get(); }
-
-  void Awake() override;
-  void OnDestroy() override;
   void FixedUpdate() override;
 
   // Keeps the bike and the dashboard on the bike's object.
@@ -54,6 +48,8 @@ class IngameCalculator : public engine::ComponentOf<IngameCalculator> {
   void CheckWinLose();
   engine::Routine DelayShowWinModeTRIAL();
   void CheckTimeOutTimeTrial();
+  // The speed digits the HUDs show: the smoothed speed to the nearest whole number, halves to even.
+  int SpeedShown() const;
 
   ComponentInterfaceRef<ICalculatorBike> bike;
   ComponentInterfaceRef<ICalculatorHud> uiIngame;
@@ -103,13 +99,12 @@ class IngameCalculator : public engine::ComponentOf<IngameCalculator> {
   bool isSpeedChangeState = false;
   bool isLiftChangeState = false;
   bool isLaneChangeState = false;
-  // The road direction outside career (one way by default).
-  ROAD_TYPE roadEndless{};
+  // The road direction outside career.
+  ROAD_TYPE roadEndless = ROAD_TYPE::ONE_LANE;
 
  private:
   MODE_TYPE Mode() const;
   bool IsMissionMode() const;
-  static inline engine::Ref<IngameCalculator> instance_;
   void UpdateSpeedDisplay(float step);
   void UpdateIndicators();
   void RefreshBoostScore();
