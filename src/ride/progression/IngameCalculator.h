@@ -11,7 +11,7 @@
 #include "ride/progression/ISpeedDashboard.h"
 
 namespace Orvane {
-class LevelModel;
+struct LevelModel;
 }
 
 // The ride's bookkeeping: at each physics step it smooths the speed shown, counts played and
