@@ -8,6 +8,7 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Device.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"  // Scene.h needs it complete
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
