@@ -31,10 +31,11 @@ T* CreateWith(const char* name, engine::GameObject* parent = nullptr) {
 }
 
 template <class Screen>
-void CreateScreen(const char* name, engine::GameObject* parent) {
-  engine::GameObject* screen = engine::GameObject::Create(name, parent);
-  screen->AddComponent<Screen>();
-  screen->SetActive(false);
+Screen* CreateScreen(const char* name, engine::GameObject* parent) {
+  engine::GameObject* object = engine::GameObject::Create(name, parent);
+  Screen* screen = object->AddComponent<Screen>();
+  object->SetActive(false);
+  return screen;
 }
 
 }  // namespace
@@ -71,7 +72,7 @@ void MainSceneBuilder::BuildScreens() {
   CreateScreen<SelectModeUI>("SelectModeUI", popups);
   CreateScreen<SelectLevelCampaignUI>("SelectLevelCampaignUI", popups);
   CreateScreen<LevelUpUI>("LevelUpUI", popups);
-  CreateScreen<UIToast>("UIToast", popups);
+  CreateScreen<UIToast>("UIToast", popups)->IsAnchor = true;
   root->AddComponent<UIManager>();
 }
 
