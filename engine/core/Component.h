@@ -112,11 +112,5 @@ class ComponentOf : public Base {
 
 }  // namespace engine
 
+// GameObject needs the complete Component; it also defines Component::GetComponent.
 #include "engine/core/GameObject.h"
-
-namespace engine {
-template <class T>
-T* Component::GetComponent() const {
-  return gameObject_ ? gameObject_->template GetComponent<T>() : nullptr;
-}
-}  // namespace engine

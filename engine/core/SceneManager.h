@@ -56,6 +56,9 @@ class SceneManager {
   Event<Scene&> sceneLoaded;
   Event<Scene&> sceneUnloaded;
 
+  // The scene a builder is filling: objects made without a parent go there.
+  Scene* BuildTarget() const { return buildTarget_; }
+
   // Advances the pending operations; called by the engine once a frame.
   void Advance();
   // Destroys every scene (engine shutdown).
@@ -76,6 +79,7 @@ class SceneManager {
   std::vector<std::unique_ptr<Scene>> scenes_;
   std::unique_ptr<Scene> persistent_;
   Scene* active_ = nullptr;
+  Scene* buildTarget_ = nullptr;
   std::vector<Pending> pending_;
 };
 
