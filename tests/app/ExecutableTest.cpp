@@ -58,7 +58,8 @@ TEST_F(ExecutableTest, ScriptedRunFollowsItsScript) {
   GameRun run = RunGame("--headless --seconds 3 --seed 7 --data-dir '" + (scratch / "data").string() + "' --script '" +
                     (scratch / "run.txt").string() + "'");
   EXPECT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_EQ(run.Count("line 6: no UI event system to click UIManager/Popups/MenuMainUI"), 1) << run.output;
+  // No screen has a rectangle yet: the click reaches the event system, which says why it cannot land.
+  EXPECT_EQ(run.Count("[EventSystem] Cannot click"), 1) << run.output;
 }
 
 TEST_F(ExecutableTest, BadArgumentsAndScriptsStopWithCodeTwo) {
