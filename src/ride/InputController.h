@@ -42,8 +42,6 @@ class InputController : public engine::ComponentOf<InputController> {
 
   void SetControllActive(bool active);
   void ReleaseAll();
-  void SetDriveType(ControllMode mode) { driveType = mode; }
-  bool IsSteer() const { return isSteerLeftPressed || isSteerRightPressed; }
 
  private:
   void ReadKeyboard();
