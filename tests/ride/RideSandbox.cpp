@@ -108,6 +108,12 @@ bool RideSandbox::StartRoadRide(MODE_TYPE modeType, ROAD_TYPE road, float traffi
   return StartRide(data_->GetLevelNonCareer(mode->ID), map, MAP_TIME::NOON);
 }
 
+void RideSandbox::ClearTraffic() {
+  Traffic().isPlay = false;
+  engine::GameObject* holder = Traffic().BotHolder.Get();
+  for (size_t i = 0; i < holder->childCount(); ++i) holder->GetChild(i)->SetActive(false);
+}
+
 void RideSandbox::Throttle(bool pressed) { Input().GasPressed(pressed); }
 void RideSandbox::Brake(bool pressed) { Input().BrakePressed(pressed); }
 

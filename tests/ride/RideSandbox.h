@@ -35,6 +35,8 @@ class RideSandbox {
                      MAP_TYPE map = MAP_TYPE::HIGHWAY);
   // A ride that keeps the bike alone on the road (relax with no traffic).
   bool StartEmptyRoad() { return StartRoadRide(MODE_TYPE::RELAX, ROAD_TYPE::ONE_LANE, 0); }
+  // Stops the spawner and takes every car off the road.
+  void ClearTraffic();
 
   void Run(float seconds) { eng.RunFor(seconds); }
   void Frame() { eng.Step(kFrame); }

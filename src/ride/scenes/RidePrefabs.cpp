@@ -140,13 +140,13 @@ std::unique_ptr<GameObject> BuildCar(const CarShape& shape) {
   GameObject* frontLight = Light(lights, "Front", {0, 0.8f, halfZ});
   GameObject* frontFake = Light(lights, "FrontFake", {0, 0.8f, halfZ});
 
-  // Near-miss zones beside the body: passing within 1.6 of the car's side.
+  // Near-miss zones beside the body: passing within 2.6 of the car's side (the next lane over).
   GameObject* zones = Child(car, "NearMiss");
-  Vec3 zoneSize{1.6f, shape.size.y, shape.size.z};
-  GameObject* leftZone = Child(zones, "Left", {-(halfX + 0.8f), 0, 0});
+  Vec3 zoneSize{2.6f, shape.size.y, shape.size.z};
+  GameObject* leftZone = Child(zones, "Left", {-(halfX + 1.3f), 0, 0});
   Trigger(leftZone, zoneSize, {0, shape.size.y * 0.5f, 0}, 0);
   leftZone->AddComponent<NearMissDetection>();
-  GameObject* rightZone = Child(zones, "Right", {halfX + 0.8f, 0, 0});
+  GameObject* rightZone = Child(zones, "Right", {halfX + 1.3f, 0, 0});
   Trigger(rightZone, zoneSize, {0, shape.size.y * 0.5f, 0}, 0);
   rightZone->AddComponent<NearMissDetection>();
 
