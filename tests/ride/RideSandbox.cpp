@@ -84,7 +84,7 @@ bool RideSandbox::StartRide(Orvane::LevelModel* level, MAP_TYPE map, MAP_TIME ti
   return RunUntil([] { return InputController::Instance() && InputController::Instance()->canControll; }, 5);
 }
 
-bool RideSandbox::StartCampaignLevel(CAMPAIGN_MODE_TYPE campaign, int levelId) {
+bool RideSandbox::StartCampaignLevel(CAMPAIGN_MODE_TYPE campaign, int levelId, std::optional<MAP_TYPE> sceneMap) {
   bool timeTrial = campaign == CAMPAIGN_MODE_TYPE::TIME_TRIAL;
   Orvane::PlayerModel& player = data_->playerModel();
   player.currentMode = static_cast<int>(timeTrial ? MODE_TYPE::TIME_TRIAL : MODE_TYPE::CAREER);
@@ -94,7 +94,7 @@ bool RideSandbox::StartCampaignLevel(CAMPAIGN_MODE_TYPE campaign, int levelId) {
     if (c.Mode != campaign) continue;
     mode->curCampaign = static_cast<int>(campaign);
     Orvane::LevelModel* level = c.GetLevel(levelId);
-    return level && StartRide(level, level->MapType, level->MapTime);
+    return level && StartRide(level, sceneMap.value_or(level->MapType), level->MapTime);
   }
   return false;
 }
