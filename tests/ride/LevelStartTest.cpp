@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "core/app/MainSceneBuilder.h"
+#include "core/app/RouteController.h"
+#include "core/data/DataManager.h"
+#include "core/data/FileDataHelper.h"
+#include "core/ui/UIManager.h"
+#include "core/ui/UIToast.h"
+#include "engine/core/Device.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "ride/BikeController.h"
+#include "ride/InputController.h"
+#include "ride/LevelController.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The game's own main scene over a fresh save folder, started up to the garage.
+class LevelStartTest : public ::testing::Test {
+ protected:
+  LevelStartTest() {
+    fs::create_directories(folder);
+    engine::Device::Current().SetDataFolder(folder);
+    Orvane::MainSceneBuilder::RegisterScenes(eng.scenes());
+    eng.scenes().LoadScene("1_MainScene");
+  }
+  ~LevelStartTest() override {
+    Orvane::FileDataHelper::FlushSaves();
+    fs::remove_all(folder);
+  }
+
+  // The save folder is read on a worker thread, so the start-up wait runs on the wall clock.
+  bool StartUp() {
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!Orvane::RouteController::Instance()->InitDone() || eng.time().time < 9) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      eng.Step(1.0f / 60);
+      std::this_thread::yield();
+    }
+    return true;
+  }
+  std::string LoadedScene() {
+    engine::Scene* scene = eng.scenes().GetSceneAt(1);
+    return scene ? scene->name() : "";
+  }
+
+  fs::path folder = fs::temp_directory_path() / ("orvane-levelstart-" + std::to_string(::getpid()));
+  engine::LogCapture log;
+  engine::Engine eng;
+};
+
+}  // namespace
+
+TEST_F(LevelStartTest, ARideThatCannotBeBuiltGoesBackToTheGarageWithAToast) {
+  ASSERT_TRUE(StartUp());
+  Orvane::DataManager& data = *Orvane::DataManager::Instance();
+  data.CurrentBike()->BikeIngame.clear();
+  Orvane::RouteController& route = *Orvane::RouteController::Instance();
+  route.StartLevel(data.CurrentCampaign()->GetLevel(1));
+
+  ASSERT_TRUE(eng.RunUntil([&] { return log.Contains("==> CurrentBike or BikeIngame NULL! Can't Instantiate."); }, 5));
+  auto* toast = Orvane::UIManager::Instance()->GetUI<Orvane::UIToast>();
+  EXPECT_TRUE(toast->isShow);
+  EXPECT_FALSE(toast->message.empty());
+  ASSERT_TRUE(eng.RunUntil([&] { return LoadedScene() == "2_GarageScene" && !route.coroutineRuning; }, 10));
+  EXPECT_EQ(LevelController::Instance()->GetBike(), nullptr);
+}
+
+TEST_F(LevelStartTest, AStartedRideLooksUpTheSceneItLivesIn) {
+  ASSERT_TRUE(StartUp());
+  Orvane::DataManager& data = *Orvane::DataManager::Instance();
+  Orvane::RouteController& route = *Orvane::RouteController::Instance();
+  LevelController& level = *LevelController::Instance();
+  route.StartLevel(data.CurrentCampaign()->GetLevel(1));
+  ASSERT_TRUE(eng.RunUntil([&] { return level.GetBike() && level.input; }, 10));
+  engine::Ref<BikeController> first(level.GetBike());
+
+  // Home and a second ride: the first ride's scene and everything in it are gone.
+  route.PrepareGarage();
+  ASSERT_TRUE(eng.RunUntil([&] { return LoadedScene() == "2_GarageScene" && !route.coroutineRuning; }, 10));
+  EXPECT_EQ(level.GetBike(), nullptr);
+  EXPECT_FALSE(first);
+  route.StartLevel(data.CurrentCampaign()->GetLevel(1));
+  ASSERT_TRUE(eng.RunUntil([&] { return level.GetBike() != nullptr; }, 10));
+  EXPECT_EQ(level.bike->gameObject()->scene(), eng.scenes().GetSceneAt(1));
+  EXPECT_EQ(level.input->bikeController.Get(), level.GetBike());
+}
