@@ -7,6 +7,8 @@ namespace Orvane {
 class PopupBase : public engine::Component {
  public:
   bool isShow = false;
+  // Anchored screens stay up when another screen is shown with hide-all.
+  bool IsAnchor = false;
 
   virtual void Show();
   virtual void Hide();

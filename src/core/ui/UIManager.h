@@ -24,7 +24,7 @@ class UIManager : public Singleton<UIManager> {
     return nullptr;
   }
 
-  // Shows the first T; with hideAll every other shown screen is hidden.
+  // Shows the first T; with hideAll every other shown screen that is not anchored is hidden.
   template <class T>
   void ShowPopup(std::function<void(T*)> OnShowStart = {}, bool hideAll = true) {
     for (const auto& popup : PopupList) {
@@ -37,7 +37,7 @@ class UIManager : public Singleton<UIManager> {
         }
         wanted->Show();
         if (OnShowStart) OnShowStart(wanted);
-      } else if (hideAll && screen->isShow) {
+      } else if (hideAll && screen->isShow && !screen->IsAnchor) {
         screen->Hide();
       }
     }
