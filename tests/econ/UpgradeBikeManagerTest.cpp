@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "EconomyWorld.h"
-#include "core/ui/UIToast.h"
 #include "engine/core/GameObject.h"
 #include "ride/progression/GarageManager.h"
 #include "ride/progression/UpgradeBikeManager.h"
@@ -78,7 +77,6 @@ class UpgradeBikeManagerTest : public ::testing::Test {
  protected:
   UpgradeBikeManagerTest() {
     auto* garage = engine::GameObject::Create("Garage");
-    toast = garage->AddComponent<Orvane::UIToast>();
     feedback = garage->AddComponent<RecordingUpgradeFeedback>();
     upgrades = garage->AddComponent<UpgradeBikeManager>();
     upgrades->SetFeedback(feedback);
@@ -89,7 +87,6 @@ class UpgradeBikeManagerTest : public ::testing::Test {
   }
 
   EconomyWorld world;
-  Orvane::UIToast* toast = nullptr;
   RecordingUpgradeFeedback* feedback = nullptr;
   UpgradeBikeManager* upgrades = nullptr;
   Orvane::BikeModel* bike = nullptr;
@@ -121,9 +118,9 @@ TEST_F(UpgradeBikeManagerTest, AtTheHighestLevelAToastShowsAndNoMoneyMoves) {
   upgrades->Upgrade(*bike, UPGRADE_TYPE::Brake);
   EXPECT_EQ(bike->CurLvBrake, 5);
   EXPECT_EQ(world.player().currentCash, 100'000);
-  EXPECT_TRUE(toast->isShow);
-  EXPECT_EQ(toast->message, "Max upgrade !");
-  EXPECT_FLOAT_EQ(toast->elapsedTime, 3);
+  EXPECT_TRUE(world.toast->isShow);
+  EXPECT_EQ(world.toast->message, "Max upgrade !");
+  EXPECT_FLOAT_EQ(world.toast->elapsedTime, 3);
   EXPECT_TRUE(feedback->moneyLack.empty());
 }
 
