@@ -33,6 +33,8 @@ struct Mat4 {
   float MaxScale() const;
   // The determinant of the rotation and scale part: negative when the matrix mirrors.
   float Determinant3() const;
+  // The inverse; all zeros for a matrix that has none.
+  Mat4 Inverse() const;
 };
 
 }  // namespace engine
