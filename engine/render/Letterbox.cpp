@@ -19,10 +19,10 @@ Letterbox::Letterbox(int windowWidth, int windowHeight) : windowHeight_(std::max
   y_ = (windowHeight_ - height_) / 2;
 }
 
-Vec2 Letterbox::ToScreen(float windowX, float windowY) const {
+Vec2 Letterbox::ToCanvas(float windowX, float windowY) const {
   float px = std::clamp(windowX - x_, 0.0f, static_cast<float>(width_));
   float py = std::clamp(windowY - y_, 0.0f, static_cast<float>(height_));
-  return {px, height_ - py};
+  return {px * kCanvasWidth / width_, (height_ - py) * kCanvasHeight / height_};
 }
 
 }  // namespace engine

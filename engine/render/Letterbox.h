@@ -18,8 +18,9 @@ class Letterbox {
   // From the bottom, as OpenGL viewports count.
   int bottom() const { return windowHeight_ - y_ - height_; }
 
-  // A window point as pixels inside the picture, origin bottom left; outside points are clamped.
-  Vec2 ToScreen(float windowX, float windowY) const;
+  // A window point in canvas units (1920 x 1080, origin bottom left, as the game's screens and
+  // input scripts count); points in the bars are clamped to the picture's edge.
+  Vec2 ToCanvas(float windowX, float windowY) const;
 
  private:
   int windowHeight_;

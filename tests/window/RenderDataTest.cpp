@@ -106,7 +106,7 @@ TEST(FrustumTest, SeesWhatIsAheadOfTheCameraOnly) {
   }
 }
 
-TEST(LetterboxTest, KeepsSixteenByNineCentredAndMapsThePointerIntoIt) {
+TEST(LetterboxTest, KeepsSixteenByNineCentredAndMapsThePointerOntoTheCanvas) {
   struct Case {
     int w, h, x, y, width, height;
   };
@@ -125,9 +125,9 @@ TEST(LetterboxTest, KeepsSixteenByNineCentredAndMapsThePointerIntoIt) {
   }
   engine::Letterbox tall(1280, 1024);
   EXPECT_EQ(tall.bottom(), 152);
-  EXPECT_EQ(tall.ToScreen(0, 152), engine::Vec2(0, 720));       // top left of the picture
-  EXPECT_EQ(tall.ToScreen(1280, 872), engine::Vec2(1280, 0));   // bottom right
-  EXPECT_EQ(tall.ToScreen(640, 10), engine::Vec2(640, 720));    // in the bar: clamped to the edge
+  EXPECT_EQ(tall.ToCanvas(0, 152), engine::Vec2(0, 1080));      // top left of the picture
+  EXPECT_EQ(tall.ToCanvas(1280, 872), engine::Vec2(1920, 0));   // bottom right
+  EXPECT_EQ(tall.ToCanvas(640, 10), engine::Vec2(960, 1080));   // in the bar: clamped to the edge
 }
 
 TEST(PngWriterTest, WritesAPictureThatReadsBackPixelForPixel) {

@@ -1,10 +1,8 @@
 #ifdef ORVANE_HAVE_WINDOW
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "StandInRace.h"
-#include "XvfbDisplay.h"
+#include "WindowTest.h"
 #include "engine/backend/sdl/WindowRenderer.h"
 #include "engine/core/Engine.h"
 
@@ -12,14 +10,8 @@ namespace {
 
 float Brightness(const engine::Color& c) { return (c.r + c.g + c.b) / 3; }
 
-class SceneRenderTest : public ::testing::Test {
+class SceneRenderTest : public WindowTest {
  protected:
-  static void SetUpTestSuite() { display = std::make_unique<XvfbDisplay>(); }
-  static void TearDownTestSuite() { display.reset(); }
-  void SetUp() override {
-    if (!display->running()) GTEST_SKIP() << "Xvfb cannot start here (" << display->failure() << "): window tests skipped";
-  }
-
   // Renders a stand-in race scene and returns the picture.
   engine::Image Render(const std::string& sceneName, int* draws = nullptr) {
     engine::Engine eng;
@@ -32,11 +24,7 @@ class SceneRenderTest : public ::testing::Test {
     if (draws) *draws = renderer.lastDrawCalls();
     return window->ReadPicture();
   }
-
-  static std::unique_ptr<XvfbDisplay> display;
 };
-
-std::unique_ptr<XvfbDisplay> SceneRenderTest::display;
 
 }  // namespace
 

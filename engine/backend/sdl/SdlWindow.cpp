@@ -3,13 +3,21 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
-#include "engine/core/Log.h"
+#include <cstdlib>
+
 
 namespace engine {
 
-std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options) {
+std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::string* failure) {
+  auto fail = [failure](const std::string& reason) {
+    if (failure) *failure = reason;
+  };
+  // A desktop's own display only: SDL's fallbacks draw where nobody sees it. SDL_VIDEODRIVER
+  // in the environment still decides when set.
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? "wayland,x11" : "x11",
+                          SDL_HINT_DEFAULT);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    Log::Warning(std::string("[Window] No display: ") + SDL_GetError());
+    fail(std::string("no display: ") + SDL_GetError());
     return nullptr;
   }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -22,13 +30,13 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options) {
   SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         options.width, options.height, flags);
   if (!window) {
-    Log::Warning(std::string("[Window] Cannot open a window: ") + SDL_GetError());
+    fail(std::string("no window: ") + SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
   SDL_GLContext context = SDL_GL_CreateContext(window);
   if (!context || epoxy_gl_version() < 33) {
-    Log::Warning(std::string("[Window] No OpenGL 3.3: ") + (context ? "the driver is older" : SDL_GetError()));
+    fail(std::string("no OpenGL 3.3: ") + (context ? "the driver is older" : SDL_GetError()));
     if (context) SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -20,8 +20,8 @@ struct WindowOptions {
 // A resizable SDL window with an OpenGL 3.3 core context.
 class SdlWindow {
  public:
-  // Null, with the reason logged as a warning, when there is no display or no OpenGL 3.3.
-  static std::unique_ptr<SdlWindow> Open(const WindowOptions& options);
+  // Null when there is no display or no OpenGL 3.3; failure then says why.
+  static std::unique_ptr<SdlWindow> Open(const WindowOptions& options, std::string* failure = nullptr);
   ~SdlWindow();
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
