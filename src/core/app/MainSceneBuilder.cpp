@@ -1,6 +1,5 @@
 #include "core/app/MainSceneBuilder.h"
 
-#include "core/app/RaceScenes.h"
 #include "core/app/RouteController.h"
 #include "core/app/SceneHelper.h"
 #include "core/audio/MusicManager.h"
@@ -17,6 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "ride/LevelController.h"
+#include "ride/scenes/RaceSceneBuilder.h"
 #include "services/ads/AdsController.h"
 #include "services/ads/UMP.h"
 #include "services/analytics/FirebaseManager.h"
@@ -46,9 +46,7 @@ void MainSceneBuilder::RegisterScenes(engine::SceneManager& scenes) {
   RegisterRaceScenes(scenes);
 }
 
-void MainSceneBuilder::RegisterRaceScenes(engine::SceneManager& scenes) {
-  for (const char* name : kRaceScenes) scenes.Register(name, [](engine::Scene&) {});
-}
+void MainSceneBuilder::RegisterRaceScenes(engine::SceneManager& scenes) { RaceSceneBuilder::RegisterAll(scenes); }
 
 void MainSceneBuilder::BuildMainScene(engine::Scene& /*scene*/) {
   CreateWith<DataManager>("DataManager");
