@@ -14,10 +14,6 @@ std::filesystem::path FileDataHelper::GetPath(const std::string& fileName) {
   return engine::Device::Current().DataFolder() / (fileName + ".gd");
 }
 
-std::string FileDataHelper::DumpCompact(const Json& json) {
-  return json.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
-
 void FileDataHelper::Delete(const std::string& fileName) {
   std::error_code error;
   const std::filesystem::path path = GetPath(fileName);
