@@ -41,8 +41,6 @@ void RaiseLevel(int32_t& level, int32_t maxLevel) {
 
 // ---- Life and the load sequence ----
 
-void DataManagerBase::Awake() { SAVEFILE = engine::Device::kPackageIdentifier; }
-
 void DataManagerBase::OnApplicationQuit() { FinishOutstandingWork(); }
 
 void DataManagerBase::OnDestroy() { FinishOutstandingWork(); }
