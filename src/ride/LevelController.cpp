@@ -21,6 +21,7 @@
 #include "ride/RideAnalytics.h"
 #include "ride/WeatherController.h"
 #include "ride/progression/IngameCalculator.h"
+#include "ride/progression/IngameCustomManager.h"
 #include "ride/progression/LevelRewardCalculator.h"
 #include "ride/scenes/RidePrefabs.h"
 #include "ride/services/RideServices.h"
@@ -172,6 +173,12 @@ bool LevelController::PlaceBike(LevelModel& ridden) {
   }
   b->SetVolume(PlayerSound());
   WireCameras(*b);
+  Orvane::BikeModelSave* saved = data->CurrentBikeSave();
+  if (auto* custom = copy->GetComponentInChildren<IngameCustomManager>(); custom && saved) {
+    custom->SetColor(saved->Color);
+    custom->SetKeyChain(saved->KeyChain);
+    custom->SetGlove(data->playerModel().currentGlove);
+  }
   WireTraffic(*b, ridden);
   return true;
 }

@@ -47,7 +47,7 @@ PlayerModel RoundTrip(const PlayerModel& record) {
 }  // namespace
 
 TEST(PlayerRecord, NewRecordIsWrittenWithEveryKeyInOrder) {
-  Json written = RecordJson::Write(PlayerModel());
+  Json written = Json::parse(RecordJson::WriteText(PlayerModel()));
   EXPECT_EQ(KeysOf(written), kPlayerKeys);
   // Absent lists are written as empty arrays; the remote record is a nested object.
   EXPECT_EQ(written["listMap"], Json::array());

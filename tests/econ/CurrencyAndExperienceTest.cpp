@@ -114,9 +114,12 @@ TEST_F(ExpPlayerManagerTest, LevelRuleOnASmallTable) {
   for (auto [exp, level] : cases) EXPECT_EQ(world.exp->LvWithExp(exp), level) << exp;
 }
 
-TEST_F(ExpPlayerManagerTest, LevelRuleAroundLevelsThirtyAndThirtyOneOfTheAuthoredTable) {
+TEST(AuthoredLevelTableTest, LevelRuleAroundLevelsThirtyAndThirtyOne) {
+  EconomyWorld world(Orvane::GameCatalogue::Default());
   const std::pair<int32_t, int32_t> cases[] = {{1840, 29}, {1841, 30}, {1900, 30}, {1901, 31}, {1960, 31}};
   for (auto [exp, level] : cases) EXPECT_EQ(world.exp->LvWithExp(exp), level) << exp;
+  EXPECT_EQ(world.exp->GetLevel(30)->ListReward.front().Value, 5'500);
+  EXPECT_EQ(world.exp->GetLevel(31)->ListReward.front().Value, 9'550);
 }
 
 TEST_F(ExpPlayerManagerTest, PlusExpRaisesTheLevelButNeverLowersIt) {

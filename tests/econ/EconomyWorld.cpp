@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "core/data/FileDataHelper.h"
+#include "core/ui/UIManager.h"
 #include "engine/core/Device.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -38,6 +39,12 @@ EconomyWorld::EconomyWorld(std::shared_ptr<const Orvane::GameCatalogue> catalogu
   rewards = managers->AddComponent<RewardManager>();
   calc = engine::GameObject::Create("Calculator")->AddComponent<IngameCalculator>();
   rideRewards = managers->AddComponent<LevelRewardCalculator>();
+
+  auto* screens = engine::GameObject::Create("Screens");
+  auto* popups = engine::GameObject::Create("Popups", screens);
+  toast = engine::GameObject::Create("UIToast", popups)->AddComponent<Orvane::UIToast>();
+  toast->gameObject()->SetActive(false);
+  screens->AddComponent<Orvane::UIManager>();
   data->Save();
 }
 

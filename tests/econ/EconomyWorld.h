@@ -5,6 +5,7 @@
 
 #include "core/data/DataManager.h"
 #include "core/data/GameCatalogue.h"
+#include "core/ui/UIToast.h"
 #include "engine/core/Engine.h"
 #include "ride/progression/CurrencyManager.h"
 #include "ride/progression/ExpPlayerManager.h"
@@ -45,4 +46,5 @@ struct EconomyWorld {
   RewardManager* rewards = nullptr;
   IngameCalculator* calc = nullptr;
   LevelRewardCalculator* rideRewards = nullptr;
+  Orvane::UIToast* toast = nullptr;  // the screens' toast, under the screen controller
 };

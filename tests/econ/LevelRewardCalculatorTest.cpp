@@ -249,3 +249,49 @@ TEST_F(LevelRewardCalculatorTest, ARideWithoutALevelPaysNothingAndSaysSo) {
 }
 
 }  // namespace
+
+namespace {
+
+class RecordingLevelUp : public engine::ComponentOf<RecordingLevelUp>, public ILevelUpAnnouncer {
+ public:
+  void SetFeature(const std::string& text1, const std::string& text2, const std::string& thumb1,
+                  const std::string& thumb2) override {
+    panels.push_back("feature " + text1 + " - " + text2 + " " + thumb1 + " " + thumb2);
+  }
+  void SetTheme(const std::string& text1, const std::string& text2, const std::string&,
+                const std::string&) override {
+    panels.push_back("theme " + text1 + " - " + text2);
+  }
+  void SetBike(const Orvane::BikeModel& bike) override { panels.push_back("bike " + bike.Name); }
+  std::vector<std::string> panels;
+};
+
+TEST(LevelUpAnnouncementsTest, ANewPlayerLevelAnnouncesWhatItOpens) {
+  EconomyWorld world(Orvane::GameCatalogue::Default());
+  auto* levelUp = engine::GameObject::Create("LevelUp")->AddComponent<RecordingLevelUp>();
+  LevelRewardCalculator& rewards = *world.rideRewards;
+  rewards.SetLevelUpAnnouncer(levelUp);
+  rewards.SpTimeTrial = "mode_trial";
+  rewards.SpOneWay = "road_one";
+  rewards.SpTwoWay = "road_two";
+  struct Case {
+    int level;
+    std::vector<std::string> panels;
+  };
+  const Case cases[] = {
+      {5, {"feature Time Trial - one way mode_trial road_one", "bike " + world.Bikes()[2].Name}},
+      {10, {"feature Time Trial - two way mode_trial road_two", "theme Desert - Evening"}},
+      {4, {"theme Highway - Evening"}},
+      {11, {}},
+  };
+  for (const Case& c : cases) {
+    levelUp->panels.clear();
+    world.player().playerExpLv = c.level;
+    rewards.CheckUnlockForComplete();
+    EXPECT_EQ(levelUp->panels, c.panels) << c.level;
+  }
+  EXPECT_TRUE(world.data->GetMode(2)->Unlock);
+  EXPECT_TRUE(world.Maps()[1].Times[1].Unlock);
+}
+
+}  // namespace

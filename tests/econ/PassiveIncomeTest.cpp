@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "EconomyWorld.h"
-#include "core/ui/UIToast.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ManualUtcClock.h"
 #include "ride/progression/PassiveIncome.h"
@@ -31,7 +30,6 @@ class PassiveIncomeTest : public ::testing::Test {
   PassiveIncomeTest() {
     auto* services = engine::GameObject::Create("Services");
     ads = services->AddComponent<Orvane::AdsController>();
-    toast = services->AddComponent<Orvane::UIToast>();
     income = engine::GameObject::Create("Income")->AddComponent<PassiveIncome>();
     screen = services->AddComponent<RecordingIncomeScreen>();
     income->SetScreen(screen);
@@ -43,7 +41,6 @@ class PassiveIncomeTest : public ::testing::Test {
   engine::ManualUtcClock clock;
   EconomyWorld world;
   Orvane::AdsController* ads = nullptr;
-  Orvane::UIToast* toast = nullptr;
   PassiveIncome* income = nullptr;
   RecordingIncomeScreen* screen = nullptr;
 };
@@ -105,9 +102,9 @@ TEST_F(PassiveIncomeTest, AtTheDailyLimitAToastShowsAndNoAdIsRequested) {
   world.player().adsPassiveIncomeCount = 10;
   income->WatchAds();
   EXPECT_EQ(ads->currentAdType, Orvane::ADTYPE::NONE);
-  EXPECT_TRUE(toast->isShow);
-  EXPECT_EQ(toast->message, "You've hit today's ad reward limit. Come back tomorrow!");
-  EXPECT_FLOAT_EQ(toast->elapsedTime, 3);
+  EXPECT_TRUE(world.toast->isShow);
+  EXPECT_EQ(world.toast->message, "You've hit today's ad reward limit. Come back tomorrow!");
+  EXPECT_FLOAT_EQ(world.toast->elapsedTime, 3);
 }
 
 TEST_F(PassiveIncomeTest, NoLongerListensOnceDestroyed) {

@@ -16,6 +16,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "ride/LevelController.h"
+#include "ride/progression/CurrencyManager.h"
+#include "ride/progression/ExpPlayerManager.h"
+#include "ride/progression/LevelRewardCalculator.h"
+#include "ride/progression/PassiveIncome.h"
+#include "ride/progression/RewardManager.h"
+#include "ride/progression/UpgradeBikeManager.h"
 #include "ride/scenes/RaceSceneBuilder.h"
 #include "services/ads/AdsController.h"
 #include "services/ads/UMP.h"
@@ -56,8 +62,19 @@ void MainSceneBuilder::BuildMainScene(engine::Scene& /*scene*/) {
   CreateWith<AdsController>("AdsController")->logDebug = true;
   CreateWith<MusicManager>("MusicManager");
   CreateWith<LevelController>("LevelController");
+  BuildEconomy();
   BuildScreens();
   CreateWith<RouteController>("RouteController");
+}
+
+// After the level controller (whose child is the in-ride calculator) and the ad controller.
+void MainSceneBuilder::BuildEconomy() {
+  CreateWith<::CurrencyManager>("CurrencyManager");
+  CreateWith<::ExpPlayerManager>("ExpPlayerManager");
+  CreateWith<::RewardManager>("RewardManager");
+  CreateWith<::LevelRewardCalculator>("LevelRewardCalculator");
+  CreateWith<::UpgradeBikeManager>("UpgradeBikeManager");
+  CreateWith<::PassiveIncome>("PassiveIncome");
 }
 
 void MainSceneBuilder::BuildScreens() {

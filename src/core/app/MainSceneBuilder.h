@@ -17,6 +17,7 @@ class MainSceneBuilder {
   static void BuildMainScene(engine::Scene& scene);
 
  private:
+  static void BuildEconomy();
   static void BuildScreens();
 };
 

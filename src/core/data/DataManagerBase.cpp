@@ -1,7 +1,6 @@
 #include "core/data/DataManagerBase.h"
 
 #include <algorithm>
-#include <utility>  // engine/core/Routine.h uses std::exchange without including it
 
 #include "core/data/DurableFile.h"
 #include "core/data/FileDataHelper.h"
@@ -41,8 +40,6 @@ void RaiseLevel(int32_t& level, int32_t maxLevel) {
 }  // namespace
 
 // ---- Life and the load sequence ----
-
-void DataManagerBase::Awake() { SAVEFILE = engine::Device::kPackageIdentifier; }
 
 void DataManagerBase::OnApplicationQuit() { FinishOutstandingWork(); }
 

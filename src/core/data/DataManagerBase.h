@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Device.h"
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -22,7 +23,8 @@ namespace Orvane {
 // calls Save(). Every lookup returns null when nothing matches.
 class DataManagerBase : public engine::Component {
  public:
-  static inline std::string SAVEFILE = "game";
+  // The save file's name: the package identifier (".gd" is added by the file helper).
+  static inline const std::string SAVEFILE = engine::Device::kPackageIdentifier;
   static constexpr float LOAD_DATA_TIMEOUT = 10;
 
   bool AutoUnlockMode = true;
@@ -45,7 +47,6 @@ class DataManagerBase : public engine::Component {
   RemoteConfig remoteConfig;  // the built-in remote values, until remote configuration replaces them
   engine::Event<> DiskFullAction;
 
-  void Awake() override;
   void OnApplicationQuit() override;
   void OnDestroy() override;
 

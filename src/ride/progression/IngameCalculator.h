@@ -45,7 +45,10 @@ class IngameCalculator : public Orvane::StaticInstance<IngameCalculator> {
   void MinusTimeCrash(float time) { timeLeft -= time; }
   void CheckPointAddTime() { curCheckPoint += 1; }
   void SetRoadEndless(ROAD_TYPE type) { roadEndless = type; }
+  // The mission end check: on time-out in career and time trial, pauses and offers a revive;
+  // otherwise completes a near-miss, combo or distance mission whose target is met.
   void CheckWinLose();
+  // Fails the ride 1.5 s later.
   engine::Routine DelayShowWinModeTRIAL();
   void CheckTimeOutTimeTrial();
   // The speed digits the HUDs show: the smoothed speed to the nearest whole number, halves to even.

@@ -3,11 +3,10 @@
 #include <algorithm>
 
 #include "core/data/DataManager.h"
-#include "core/ui/UIManager.h"
-#include "core/ui/UIToast.h"
 #include "engine/core/UtcClock.h"
 #include "ride/progression/CurrencyManager.h"
 #include "ride/progression/Money.h"
+#include "ride/progression/Toast.h"
 
 namespace {
 constexpr int64_t kTicksPerMinute = engine::kTicksPerSecond * 60;
@@ -84,7 +83,7 @@ void PassiveIncome::WatchAds() {
   const Orvane::DataManager* data = Orvane::DataManager::Instance();
   if (!data) return;
   if (data->playerModel().adsPassiveIncomeCount >= maxAdsPassive) {
-    if (Orvane::UIToast* toast = Orvane::UIManager::Instance() ? Orvane::UIManager::Instance()->GetUI<Orvane::UIToast>() : nullptr) toast->Toast(kAdLimitMessage, kToastSeconds);
+    ShowToast(kAdLimitMessage, kToastSeconds);
     return;
   }
   if (ads_) ads_->ShowReward(Orvane::ADTYPE::FREE_PASSIVE_INCOME);

@@ -3,12 +3,11 @@
 #include <cmath>
 
 #include "core/data/DataManager.h"
-#include "core/ui/UIManager.h"
-#include "core/ui/UIToast.h"
 #include "engine/core/Log.h"
 #include "ride/progression/CurrencyManager.h"
 #include "ride/progression/GarageManager.h"
 #include "ride/progression/Money.h"
+#include "ride/progression/Toast.h"
 
 namespace {
 constexpr const char* kMaxUpgradeMessage = "Max upgrade !";
@@ -69,7 +68,7 @@ int32_t UpgradeBikeManager::CurUpgradePrice(const Orvane::BikeModel& bike, int32
 
 bool UpgradeBikeManager::CanUpgrade(const Orvane::BikeModel& bike, int32_t level) {
   if (level >= bike.MaxLvUpgrade) {
-    if (Orvane::UIToast* toast = Orvane::UIManager::Instance() ? Orvane::UIManager::Instance()->GetUI<Orvane::UIToast>() : nullptr) toast->Toast(kMaxUpgradeMessage, kToastSeconds);
+    ShowToast(kMaxUpgradeMessage, kToastSeconds);
     return false;
   }
   const CurrencyManager* currency = CurrencyManager::Instance();
