@@ -1,6 +1,6 @@
 #pragma once
 
-// Ids of the one-shot sound effects.
+// The one-shot sound effects; each id is also the index of its pool and template.
 enum class Sound {
   CLick = 0,
   Tick = 1,
@@ -26,5 +26,7 @@ enum class Sound {
   Buy_Success = 21,
   UI_Revive = 22,
   End_Wheelie = 23,
-  HornBOT = 24
+  HornBOT = 24,
 };
+
+constexpr int kSoundCount = 25;
