@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/Camera.h"
 #include "ride/BikeController.h"
 #include "ride/InputController.h"
 #include "ride/StateBike.h"
@@ -57,6 +58,7 @@ void CameraController::LateUpdate() {
       ApplyWorldView(dt, camera->transform());
     }
     fieldOfView = Approach(fieldOfView, camFieldofView, 2 * dt);
+    if (auto* lens = camera->GetComponent<engine::Camera>()) lens->fieldOfView = fieldOfView;
     ApplyHitShake(dt, camera->transform());
   }
   if (camParent && pivot) camParent->transform().SetPosition(pivot->transform().position());

@@ -2,6 +2,7 @@
 
 #include "RideSandbox.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/MeshRenderer.h"
 #include "ride/BikeController.h"
 #include "ride/BotController.h"
 #include "ride/BotSpawnController.h"
@@ -91,7 +92,10 @@ TEST_F(BikeContactTest, ASecondLightHitOnTheSameCarPutsTheBikeBackOnTheInnerLane
   EXPECT_EQ(bike().carStatus, CarStatus::BLINKING);
   EXPECT_EQ(bike().GetPosition().x, 1.9f);
   EXPECT_EQ(bike().currentSpeed, 10);
-  ride.Run(1.6f);
+  ride.Run(0.15f);
+  ASSERT_FALSE(bike().meshes.empty());
+  EXPECT_FALSE(bike().meshes.front()->enabled());
+  ride.Run(1.45f);
   EXPECT_EQ(bike().carStatus, CarStatus::NORMAL);
   EXPECT_TRUE(bike().meshesVisible);
 }

@@ -99,7 +99,7 @@ TEST(RoadTest, PooledPartsLeapfrogFromTheSecondMarkerOn) {
     road = object->AddComponent<MapGenController>();
     road->genMethod = GenMethod::Pooling;
     road->mapName = MapName::Desert;
-    road->partTemplate = engine::Ref<GameObject>(RidePrefabs::Current().RoadPart(MapName::Desert));
+    road->partTemplate = engine::Ref<GameObject>(RidePrefabs::Current().RoadPart(MAP_TYPE::DESERT, MAP_TIME::NOON));
     road->mapHolder = engine::Ref<GameObject>(holder);
   }
   ASSERT_EQ(holder->childCount(), 2u);
