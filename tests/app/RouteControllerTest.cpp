@@ -7,6 +7,7 @@
 #include "core/app/RouteController.h"
 #include "core/audio/MusicManager.h"
 #include "core/data/DataManager.h"
+#include "core/data/FileDataHelper.h"
 #include "core/ui/MenuMainUI.h"
 #include "core/ui/UILanguage.h"
 #include "core/ui/UIManager.h"
@@ -40,7 +41,10 @@ class RouteControllerTest : public ::testing::Test {
     eng.scenes().LoadScene("1_MainScene");
     route = RouteController::Instance();
   }
-  ~RouteControllerTest() override { fs::remove_all(dataDir); }
+  ~RouteControllerTest() override {
+    FileDataHelper::FlushSaves();  // a ride start saves; let that write finish before the folder goes
+    fs::remove_all(dataDir);
+  }
 
   // Runs the start sequence past its 7.5 s wait for remote configuration.
   void RunStart() { eng.RunFor(9.0f); }
