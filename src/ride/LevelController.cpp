@@ -22,6 +22,7 @@
 #include "ride/WeatherController.h"
 #include "ride/progression/IngameCalculator.h"
 #include "ride/progression/IngameCustomManager.h"
+#include "ride/progression/IngameCustomManager.h"
 #include "ride/progression/LevelRewardCalculator.h"
 #include "ride/scenes/RidePrefabs.h"
 #include "ride/services/RideServices.h"
@@ -173,6 +174,7 @@ bool LevelController::PlaceBike(LevelModel& ridden) {
   }
   b->SetVolume(PlayerSound());
   WireCameras(*b);
+  Dress(*copy);
   Orvane::BikeModelSave* saved = data->CurrentBikeSave();
   if (auto* custom = copy->GetComponentInChildren<IngameCustomManager>(); custom && saved) {
     custom->SetColor(saved->Color);
@@ -181,6 +183,17 @@ bool LevelController::PlaceBike(LevelModel& ridden) {
   }
   WireTraffic(*b, ridden);
   return true;
+}
+
+// The current bike's saved paint and key chain, and the player's glove.
+void LevelController::Dress(engine::GameObject& bikeCopy) {
+  DataManager* data = DataManager::Instance();
+  auto* looks = bikeCopy.GetComponentInChildren<IngameCustomManager>();
+  Orvane::BikeModelSave* saved = data->CurrentBikeSave();
+  if (!looks || !saved) return;
+  looks->SetColor(saved->Color);
+  looks->SetKeyChain(saved->KeyChain);
+  looks->SetGlove(data->playerModel().currentGlove);
 }
 
 void LevelController::WireCameras(BikeController& b) {

@@ -30,6 +30,7 @@
 #include "ride/SensorController.h"
 #include "ride/StartPoint.h"
 #include "ride/WeatherController.h"
+#include "ride/progression/IngameCustomManager.h"
 
 using engine::GameObject;
 using engine::Vec3;
@@ -98,6 +99,16 @@ std::unique_ptr<GameObject> BuildBike(const std::string& name) {
   snowEffect->loop = true;
   bike->AddComponent<WeatherController>()->parSnow = engine::Ref<ParticleEffect>(snowEffect);
   bike->AddComponent<HandAnimController>();
+  // The paint material shows the colour the ride's paint sets.
+  for (engine::MeshRenderer* mesh : body->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+    for (engine::Material& material : mesh->materials) {
+      if (material.name == "ShinyColor") material.colorProperty = IngameCustomManager::kPaintProperty;
+    }
+  }
+  auto* looks = bike->AddComponent<IngameCustomManager>();
+  looks->keyChainPos = engine::Ref<GameObject>(Child(body, "KeyChain", {0, 1.05f, 0.75f}));
+  looks->glove = engine::Ref<GameObject>(body->FindChild("Gloves"));
+  looks->bikePart.emplace_back(body);
   bike->AddComponent<HUDController>();
   auto* engineNote = bike->AddComponent<engine::AudioSource>();
   engineNote->SetClip(SoundArt::EngineNote());
