@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "RideSandbox.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/InputField.h"
+#include "ride/InputChange.h"
 #include "ride/InputController.h"
 
 namespace {
@@ -97,4 +100,16 @@ TEST_F(RideInputTest, ReleaseAllLetsGoOfEverything) {
   EXPECT_FALSE(InputController::isSteerRightPressed);
   EXPECT_EQ(InputController::steeringAngle, 0);
   EXPECT_EQ(InputController::steeringTemp, 0);
+}
+
+TEST_F(RideInputTest, TheTuningFieldSetsTheTiltGainFromANumberOnly) {
+  engine::GameObject* widget = engine::GameObject::Create("TiltGain");
+  auto* field = widget->AddComponent<engine::InputField>();
+  widget->AddComponent<InputChange>();
+  ride.Frame();
+  for (auto [typed, gain] : {std::pair<const char*, float>{"2.5", 2.5f}, {"fast", 2.5f}, {"3x", 2.5f}, {"8", 8}}) {
+    field->SetText(typed);
+    field->onEndEdit.Raise(field->text());
+    EXPECT_EQ(input().tiltSensitivity, gain) << typed;
+  }
 }
