@@ -9,6 +9,8 @@
 #include "core/app/RouteController.h"
 #include "core/data/DataManager.h"
 #include "core/data/FileDataHelper.h"
+#include "core/ui/MenuMainUI.h"
+#include "core/ui/SelectModeUI.h"
 #include "core/ui/UIManager.h"
 #include "core/ui/UIToast.h"
 #include "engine/core/Device.h"
@@ -92,4 +94,35 @@ TEST_F(LevelStartTest, AStartedRideLooksUpTheSceneItLivesIn) {
   ASSERT_TRUE(eng.RunUntil([&] { return level.GetBike() != nullptr; }, 10));
   EXPECT_EQ(level.bike->gameObject()->scene(), eng.scenes().GetSceneAt(1));
   EXPECT_EQ(level.input->bikeController.Get(), level.GetBike());
+}
+
+TEST_F(LevelStartTest, NextGoesOnInTheCampaignBackToTheModesAfterANewModeOrHomeAfterOtherRides) {
+  ASSERT_TRUE(StartUp());
+  Orvane::DataManager& data = *Orvane::DataManager::Instance();
+  Orvane::RouteController& route = *Orvane::RouteController::Instance();
+  LevelController& ride = *LevelController::Instance();
+  Orvane::CampaignModel& liberty = *data.CurrentCampaign();
+  auto* modes = Orvane::UIManager::Instance()->GetUI<Orvane::SelectModeUI>();
+  auto* garage = Orvane::UIManager::Instance()->GetUI<Orvane::MenuMainUI>();
+  auto settle = [&] { return eng.RunUntil([&] { return !route.coroutineRuning; }, 10); };
+
+  ride.level = liberty.GetLevel(3);
+  ride.NextLevelCareer();
+  EXPECT_TRUE(route.coroutineRuning);
+  ASSERT_TRUE(settle());
+  EXPECT_EQ(ride.level, liberty.GetLevel(4));
+
+  ride.level = liberty.GetLevel(4);
+  data.playerModel().isNewMode = true;
+  ride.NextLevelCareer();
+  ASSERT_TRUE(settle());
+  eng.RunFor(0.5f);
+  EXPECT_TRUE(modes->isShow);
+
+  data.playerModel().isNewMode = false;
+  ride.level = data.GetLevelNonCareer(data.GetMode(MODE_TYPE::ENDLESS)->ID);
+  ride.NextLevelCareer();
+  ASSERT_TRUE(settle());
+  eng.RunFor(0.5f);
+  EXPECT_TRUE(garage->isShow);
 }
