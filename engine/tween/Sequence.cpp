@@ -33,7 +33,7 @@ void Sequence::AppendCallback(Callback callback) {
 }
 
 bool Sequence::Locked(const char* what) const {
-  if (!Started() && !Nested() && !Killed()) return false;
+  if (!Started() && !Nested()) return false;
   Log::Warning(std::string("[Tween] A sequence that runs or sits in another sequence takes no more: ") + what +
                " was left out");
   return true;
@@ -42,7 +42,7 @@ bool Sequence::Locked(const char* what) const {
 bool Sequence::CanTake(const std::shared_ptr<Tween>& tween) const {
   if (!tween) return false;
   if (Locked("a tween")) return false;
-  if (tween.get() == this || tween->Started() || tween->Nested() || tween->Killed()) {
+  if (tween.get() == this || tween->Started() || tween->Nested()) {
     Log::Warning("[Tween] Only a tween that has not started and is in no sequence can join a sequence");
     return false;
   }

@@ -15,6 +15,7 @@ class Sequence : public Tween {
  public:
   float Duration() const override { return duration_; }
 
+  // Each of these leaves out (with a warning) what it cannot take.
   // At the end of the timeline.
   void Append(std::shared_ptr<Tween> tween);
   // At the start of the tween placed last.
@@ -29,6 +30,8 @@ class Sequence : public Tween {
   void OnKilled() override;
 
  private:
+  static constexpr float kBeforeStart = -1;
+
   struct Item {
     float start;
     std::shared_ptr<Tween> tween;  // or else a callback
@@ -50,8 +53,6 @@ class Sequence : public Tween {
   float lastTweenStart_ = 0;
   float position_ = kBeforeStart;
   int loopIndex_ = 0;
-
-  static constexpr float kBeforeStart = -1;
 };
 
 }  // namespace engine

@@ -39,7 +39,12 @@ void Tween::GoTo(double elapsed) {
   float loopTime = finished ? duration : static_cast<float>(playTime - static_cast<double>(duration) * loopIndex);
   Render(loopTime, loopIndex);
   if (killed_) return;
-  Fire(onUpdate);
+  // An update callback that moves its own tween (Complete) must not be called again from there.
+  if (!inUpdate_) {
+    inUpdate_ = true;
+    Fire(onUpdate);
+    inUpdate_ = false;
+  }
   if (killed_ || !finished || completed_) return;
   completed_ = true;
   Fire(onComplete);

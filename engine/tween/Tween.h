@@ -75,6 +75,7 @@ class Tween {
   bool completed_ = false;
   bool killed_ = false;
   bool nested_ = false;
+  bool inUpdate_ = false;
 };
 
 }  // namespace engine

@@ -48,7 +48,7 @@ class TweenManager {
   TweenHandle TweenInt(int from, int to, float duration, Setter<int> set);
   TweenHandle TweenInt(Getter<int> current, int to, float duration, Setter<int> set);
   // Counts from `from` to `to`: onStep runs with each new whole value as it is reached (once per
-  // update at most), never with `from` itself.
+  // update at most), not with `from` at the start.
   TweenHandle Counter(int from, int to, float duration, Setter<int> onStep);
   // Types `text` out from nothing, a character (a UTF-8 code point) at a time.
   TweenHandle Typewriter(std::string text, float duration, TextSetter set);

@@ -230,3 +230,22 @@ TEST_F(TweenTest, TheTypewriterRevealsWholeCharacters) {
   Advance(0.66f);
   EXPECT_EQ(seen, (std::vector<std::string>{"", "h\xC3\xA9", "h\xC3\xA9llo!"}));
 }
+
+TEST_F(TweenTest, CallbacksMayCompleteOrKillTheirOwnTween) {
+  TweenHandle completing = Track();
+  completing.OnUpdate([&] {
+    calls.push_back("update");
+    if (value >= 5) completing.Complete();
+  });
+  Advance(0.5f);
+  EXPECT_FLOAT_EQ(value, 10);
+  EXPECT_EQ(calls, (std::vector<std::string>{"start", "update", "complete", "kill"}));
+
+  calls.clear();
+  TweenHandle killing = Track();
+  killing.OnStart([&] { killing.Kill(); });
+  value = -1;
+  Advance(0.5f);
+  EXPECT_FLOAT_EQ(value, -1);  // killed before its first render
+  EXPECT_EQ(calls, (std::vector<std::string>{"kill"}));
+}

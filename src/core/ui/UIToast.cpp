@@ -2,8 +2,6 @@
 
 namespace Orvane {
 
-void UIToast::Awake() { instance_ = this; }
-
 void UIToast::Toast(const std::string& text, float durationAutoHide) {
   message = text;
   StopAllRoutines();

@@ -13,16 +13,11 @@ class UIToast : public engine::ComponentOf<UIToast, PopupBase> {
   // Seconds the current toast stays up.
   float elapsedTime = 0;
 
-  static UIToast* Instance() { return instance_.Get(); }
-
-  void Awake() override;
   // Shows message for durationAutoHide seconds of game time; a new toast restarts the countdown.
   void Toast(const std::string& text, float durationAutoHide = 3);
 
  private:
   engine::Routine HideAfter(float seconds);
-
-  static inline engine::Ref<UIToast> instance_;
 };
 
 }  // namespace Orvane
