@@ -17,6 +17,8 @@ class MainSceneBuilder {
   static void BuildMainScene(engine::Scene& scene);
 
  private:
+  // The music, and the effect pools of the sound controller.
+  static void BuildAudio();
   static void BuildScreens();
 };
 
