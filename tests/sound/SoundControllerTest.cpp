@@ -2,6 +2,7 @@
 #include "core/audio/SoundController.h"
 #include "core/pool/SoundDespawner.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Button.h"
 
 using engine::GameObject;
 
@@ -61,6 +62,14 @@ TEST_F(SoundControllerTest, AnIdWithoutAPoolOnlyLogs) {
   EXPECT_FALSE(log.Contains("Not enough Spawner / SoundCtr"));
   controller->PlaySound(Sound::Purchase);
   EXPECT_EQ(log.Count("Not enough Spawner / SoundCtr"), 1);
+}
+
+TEST_F(SoundControllerTest, ButtonsPresentAtItsCreationClick) {
+  engine::Button* button = GameObject::Create("Button")->AddComponent<engine::Button>();
+  SoundController* controller = MakeController(kSoundCount);
+  button->onClick.Raise();
+  SoundSpawner* clicks = controller->Spawners[static_cast<int>(Sound::CLick)].Get();
+  EXPECT_EQ(clicks->PoolHolder->childCount(), 1u);
 }
 
 }  // namespace

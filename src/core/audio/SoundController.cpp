@@ -6,6 +6,7 @@
 #include "core/pool/SoundDespawner.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/Button.h"
 
 void SoundController::Awake() {
   instance_ = this;
@@ -29,7 +30,18 @@ void SoundController::InitController() {
   }
 }
 
-void SoundController::SetSoundButtons() {}
+void SoundController::SetSoundButtons() {
+  engine::Ref<SoundController> self(this);
+  for (engine::Scene* scene : engine::Engine::Current().scenes().AllScenes()) {
+    for (engine::GameObject* root : scene->GetRootGameObjects()) {
+      for (engine::Button* button : root->GetComponentsInChildren<engine::Button>()) {
+        button->onClick.Subscribe([self] {
+          if (SoundController* controller = self.Get()) controller->PlaySound(Sound::CLick);
+        });
+      }
+    }
+  }
+}
 
 void SoundController::PlaySound(Sound name) {
   const size_t index = static_cast<size_t>(name);
