@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "engine/core/Input.h"
-#include "engine/core/Log.h"
+#include "engine/ui/EventSystem.h"
 
 namespace Orvane {
 
@@ -110,8 +110,7 @@ void InputScript::Run(const Command& command, engine::Input& input) {
       break;
     }
     case Kind::Click:
-      engine::Log::Warning("[InputScript] line " + std::to_string(command.line) + ": no UI event system to click " +
-                           command.name + "; ignored");
+      engine::EventSystem::Current().Click(command.name);
       break;
     case Kind::KeyDown: input.PressKey(command.name); break;
     case Kind::KeyUp: input.ReleaseKey(command.name); break;

@@ -35,10 +35,11 @@ T* CreateWith(const char* name, engine::GameObject* parent = nullptr) {
 }
 
 template <class Screen>
-void CreateScreen(const char* name, engine::GameObject* parent) {
-  engine::GameObject* screen = engine::GameObject::Create(name, parent);
-  screen->AddComponent<Screen>();
-  screen->SetActive(false);
+Screen* CreateScreen(const char* name, engine::GameObject* parent) {
+  engine::GameObject* object = engine::GameObject::Create(name, parent);
+  Screen* screen = object->AddComponent<Screen>();
+  object->SetActive(false);
+  return screen;
 }
 
 // The effect clips, in Sound order, with their lengths in seconds.
@@ -118,7 +119,7 @@ void MainSceneBuilder::BuildScreens() {
   CreateScreen<SelectModeUI>("SelectModeUI", popups);
   CreateScreen<SelectLevelCampaignUI>("SelectLevelCampaignUI", popups);
   CreateScreen<LevelUpUI>("LevelUpUI", popups);
-  CreateScreen<UIToast>("UIToast", popups);
+  CreateScreen<UIToast>("UIToast", popups)->IsAnchor = true;
   root->AddComponent<UIManager>();
 }
 
