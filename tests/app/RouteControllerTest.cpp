@@ -193,7 +193,7 @@ TEST_F(RouteControllerTest, RaceSceneThatFailsToLoadReturnsToTheGarageWithAToast
   route->WinterNight = "no_such_scene";
   route->StartEndless(4, 3, false);
   ASSERT_TRUE(eng.RunUntil([this] { return Shown<UIToast>(); }, 5.0f));
-  EXPECT_FALSE(UIManager::Instance()->GetUI<UIToast>()->message.empty());
+  EXPECT_FALSE(UIManager::Instance()->GetUI<UIToast>()->message->text.empty());
   ASSERT_TRUE(FinishNavigation());
   eng.RunFor(0.5f);
   EXPECT_FALSE(route->coroutineRuning);
