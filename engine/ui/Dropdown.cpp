@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiObject.h"
@@ -105,6 +106,7 @@ GameObject* Dropdown::MakeList(GameObject& canvasRoot) {
   layout->controlChildWidth = true;
   layout->controlChildHeight = true;
   for (int i = 0; i < static_cast<int>(options.size()); ++i) MakeItem(*list, i);
+  LayoutRebuilder::Rebuild(*list);
   return list;
 }
 
