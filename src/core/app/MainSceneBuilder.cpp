@@ -8,20 +8,13 @@
 #include "core/audio/SoundController.h"
 #include "core/pool/SoundDespawner.h"
 #include "core/data/DataManager.h"
-#include "core/ui/LevelUpUI.h"
-#include "core/ui/MenuMainUI.h"
-#include "core/ui/SelectLevelCampaignUI.h"
-#include "core/ui/SelectModeUI.h"
-#include "core/ui/UILanguage.h"
-#include "core/ui/UILoading.h"
-#include "core/ui/UIManager.h"
-#include "core/ui/UISelectAge.h"
-#include "core/ui/UIToast.h"
+#include "core/ui/MainScreens.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "ride/LevelController.h"
 #include "services/ads/AdsController.h"
+#include "services/ads/LoadingInter.h"
 #include "services/ads/UMP.h"
 #include "services/analytics/FirebaseManager.h"
 
@@ -32,14 +25,6 @@ namespace {
 template <class T>
 T* CreateWith(const char* name, engine::GameObject* parent = nullptr) {
   return engine::GameObject::Create(name, parent)->AddComponent<T>();
-}
-
-template <class Screen>
-Screen* CreateScreen(const char* name, engine::GameObject* parent) {
-  engine::GameObject* object = engine::GameObject::Create(name, parent);
-  Screen* screen = object->AddComponent<Screen>();
-  object->SetActive(false);
-  return screen;
 }
 
 // The effect clips, in Sound order, with their lengths in seconds.
@@ -75,6 +60,7 @@ void MainSceneBuilder::BuildMainScene(engine::Scene& /*scene*/) {
   CreateWith<FirebaseManager>("FirebaseManager");
   CreateWith<UMP>("UMP");
   CreateWith<AdsController>("AdsController")->logDebug = true;
+  CreateWith<LoadingInter>("LoadingInter");
   BuildAudio();
   CreateWith<LevelController>("LevelController");
   BuildScreens();
@@ -109,18 +95,6 @@ void MainSceneBuilder::BuildAudio() {
   controller->TemplatesTrans = templates;
 }
 
-void MainSceneBuilder::BuildScreens() {
-  engine::GameObject* root = engine::GameObject::Create("UIManager");
-  engine::GameObject* popups = engine::GameObject::Create("Popups", root);
-  CreateScreen<UILoading>("UILoading", popups);
-  CreateScreen<UILanguage>("UILanguage", popups);
-  CreateScreen<UISelectAge>("UISelectAge", popups);
-  CreateScreen<MenuMainUI>("MenuMainUI", popups);
-  CreateScreen<SelectModeUI>("SelectModeUI", popups);
-  CreateScreen<SelectLevelCampaignUI>("SelectLevelCampaignUI", popups);
-  CreateScreen<LevelUpUI>("LevelUpUI", popups);
-  CreateScreen<UIToast>("UIToast", popups)->IsAnchor = true;
-  root->AddComponent<UIManager>();
-}
+void MainSceneBuilder::BuildScreens() { MainScreens::Build(); }
 
 }  // namespace Orvane

@@ -34,7 +34,7 @@ void SoundController::SetSoundButtons() {
   engine::Ref<SoundController> self(this);
   for (engine::Scene* scene : engine::Engine::Current().scenes().AllScenes()) {
     for (engine::GameObject* root : scene->GetRootGameObjects()) {
-      for (engine::Button* button : root->GetComponentsInChildren<engine::Button>()) {
+      for (engine::Button* button : root->GetComponentsInChildren<engine::Button>(true)) {
         button->onClick.Subscribe([self] {
           if (SoundController* controller = self.Get()) controller->PlaySound(Sound::CLick);
         });

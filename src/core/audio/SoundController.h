@@ -27,6 +27,7 @@ class SoundController : public engine::ComponentOf<SoundController> {
 
  private:
   void InitController();
+  // Every button in the loaded scenes, shown or not, clicks.
   void SetSoundButtons();
 
   static inline engine::Ref<SoundController> instance_;

@@ -5,6 +5,7 @@
 #include "core/data/DataManager.h"
 #include "core/ui/UIManager.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/tween/TweenManager.h"
 
 namespace Orvane {
@@ -83,6 +84,7 @@ void PopupBase::Show(Callback actionOnShowStart, Callback actionOnShowCompleted,
     PopupBase* popup = self.Get();
     if (!popup) return;
     popup->isShow = true;
+    engine::Log::Info("[PopupBase] Show " + popup->gameObject()->name());
     popup->onShowStart.Raise();
     popup->ShowStart();
     if (actionOnShowStart) actionOnShowStart(popup);

@@ -6,6 +6,7 @@
 #include "core/ui/GameStateManager.h"
 #include "core/ui/MenuMainUI.h"
 #include "core/ui/NotificationUI.h"
+#include "core/ui/ReceiveUI.h"
 #include "core/ui/ShopUI.h"
 #include "core/ui/SpinUI.h"
 #include "core/ui/UIGarage.h"
@@ -206,6 +207,10 @@ void UIManager::ChangeBike() {
   }
   HideAllButTop();
   ShowPopup<UIGarage>([](UIGarage* garage) { garage->OnOpenGarage(); }, false);
+}
+
+void UIManager::ShowReward(const RewardModel& _rw) {
+  ShowPopup<ReceiveUI>([reward = _rw](ReceiveUI* screen) { screen->Reward(reward, 1); }, false);
 }
 
 void UIManager::ShowNotification(const std::string& message) {

@@ -10,6 +10,8 @@
 
 namespace Orvane {
 
+struct RewardModel;
+
 // The screen controller: owns the list of all screens and shows, finds and hides them by type;
 // remembers the current and the previous screen; offers shortcuts for the menu screens.
 // The screens are the children of its first child, in order; screens shown later join the list.
@@ -91,6 +93,7 @@ class UIManager : public Singleton<UIManager> {
   void ShowSpin();
   void ShowProfile();
   void ChangeBike();
+  void ShowReward(const RewardModel& _rw);
   void ShowNotification(const std::string& message);
 
   void OnCloned(const engine::CloneMap& map) override;
