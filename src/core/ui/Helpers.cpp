@@ -4,6 +4,15 @@
 #include <cstdio>
 #include <map>
 
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/math/Mathf.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+
 namespace Orvane {
 
 namespace {
@@ -24,6 +33,42 @@ const engine::WaitForSeconds& Helpers::GetWait(float time) {
   auto it = waitDictionary.find(time);
   if (it == waitDictionary.end()) it = waitDictionary.emplace(time, engine::WaitForSeconds{time}).first;
   return it->second;
+}
+
+bool Helpers::isOverUI() { return engine::EventSystem::Current().IsPointerOverUI(); }
+
+engine::Vec3 Helpers::GetWoldPositionOfCanvasElement(const engine::RectTransform& element) {
+  // The canvas draws over the screen, so the element's screen point is its world point.
+  return element.transform().position();
+}
+
+void Helpers::BringChildIntoView(engine::RectTransform& child, engine::RectTransform& content,
+                                 engine::RectTransform& viewport, engine::ScrollRect& scrollView, bool immediately,
+                                 float duration) {
+  engine::Canvas::ForceUpdateCanvases();
+  const engine::Vec3 target{-(viewport.transform().localPosition.x + child.transform().localPosition.x),
+                            content.transform().localPosition.y, 0};
+  engine::Ref<engine::ScrollRect> scroll(&scrollView);
+  auto clampScroll = [scroll] {
+    if (!scroll) return;
+    scroll->SetHorizontalNormalizedPosition(engine::Mathf::Clamp01(scroll->horizontalNormalizedPosition()));
+    scroll->SetVerticalNormalizedPosition(engine::Mathf::Clamp01(scroll->verticalNormalizedPosition()));
+  };
+  if (content.gameObject()->activeInHierarchy() && !immediately) {
+    auto& tweens = engine::Engine::Current().Get<engine::TweenManager>();
+    tweens.KillTarget(&content.transform());
+    engine::Ref<engine::RectTransform> moved(&content);
+    tweens
+        .TweenVec3([moved] { return moved ? moved->transform().localPosition : engine::Vec3{}; }, target, duration,
+                   [moved](engine::Vec3 position) {
+                     if (moved) moved->transform().localPosition = position;
+                   })
+        .SetTarget(&content.transform())
+        .OnUpdate(clampScroll);
+    return;
+  }
+  content.transform().localPosition = target;
+  clampScroll();
 }
 
 std::string Helpers::FormatSeconds(float seconds) {

@@ -9,10 +9,17 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
+#include "engine/math/Vec3.h"
+
+namespace engine {
+class RectTransform;
+class ScrollRect;
+}  // namespace engine
 
 namespace Orvane {
 
-// Small static helpers for screens: time and distance texts, random picks, shared waits.
+// Small static helpers for screens: time and distance texts, random picks, shared waits, the
+// pointer-over-UI test and bringing a list child into view.
 class Helpers {
  public:
   // The digit value of c.
@@ -49,6 +56,15 @@ class Helpers {
     if (shuffled.size() > count) shuffled.resize(count);
     return shuffled;
   }
+
+  // True when the pointer is over some UI.
+  static bool isOverUI();
+  // The world point of a UI element (UI world space is the screen's).
+  static engine::Vec3 GetWoldPositionOfCanvasElement(const engine::RectTransform& element);
+  // Scrolls content so that child comes into view in viewport: at once, or over duration seconds.
+  static void BringChildIntoView(engine::RectTransform& child, engine::RectTransform& content,
+                                 engine::RectTransform& viewport, engine::ScrollRect& scrollView, bool immediately,
+                                 float duration);
 
   // "mm:ss.hh"
   static std::string FormatSeconds(float seconds);
