@@ -164,7 +164,7 @@ void UiLayoutComponents::AddDropdown(const Json& spec, GameObject& object, Fixup
   UiJson::WarnUnknownKeys(spec, {"options", "value", "caption", "interactable"}, where + " dropdown");
   auto* dropdown = object.AddComponent<Dropdown>();
   for (const Json& option : spec.value("options", Json::array())) {
-    dropdown->options.push_back({UiJson::String(option, "option"), std::string()});
+    dropdown->options.push_back(UiJson::String(option, "option"));
   }
   IfHas(spec, "value", [&](const Json& v) { dropdown->SetValueWithoutNotify(UiJson::Integer(v, "value")); });
   IfHas(spec, "interactable", [&](const Json& v) { dropdown->interactable = UiJson::Flag(v, "interactable"); });
