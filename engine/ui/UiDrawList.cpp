@@ -30,7 +30,7 @@ std::vector<UiDrawItem> UiDrawList::Collect() {
       for (const Graphic* graphic : visit.object.GetComponents<Graphic>()) {
         if (!graphic->enabled()) continue;
         UiDrawItem item{graphic, {}, graphic->color, visit.group.alpha, visit.object.transform().lossyScale().x,
-                        false, {}};
+                        false,   {}};
         item.color.a *= visit.group.alpha;
         auto corners = visit.placed.rect->WorldCornersAsIs(visit.placed.local);
         for (size_t i = 0; i < corners.size(); ++i) item.corners[i] = {corners[i].x, corners[i].y};

@@ -34,7 +34,8 @@ bool UiVisit::InsideMasks(Vec2 screenPoint) const {
 
 void UiWalker::Walk(const Canvas& canvas, const Visitor& visit) {
   std::vector<UiPlacedRect> masks;
-  if (GameObject* root = canvas.gameObject()) Visit(*root, Inherited{Rect{}, CanvasGroup::State{}, false}, masks, visit);
+  if (GameObject* root = canvas.gameObject())
+    Visit(*root, Inherited{Rect{}, CanvasGroup::State{}, false}, masks, visit);
 }
 
 void UiWalker::Visit(GameObject& object, Inherited inherited, std::vector<UiPlacedRect>& masks, const Visitor& visit) {

@@ -27,8 +27,8 @@ struct UiVisit {
   GameObject& object;
   UiPlacedRect placed;
   CanvasGroup::State group;
-  bool inputBlocked;                          // a parent (or itself) blocks pointer input
-  const std::vector<UiPlacedRect>& masks;     // the clipping rectangles above it
+  bool inputBlocked;                       // a parent (or itself) blocks pointer input
+  const std::vector<UiPlacedRect>& masks;  // the clipping rectangles above it
 
   bool InsideMasks(Vec2 screenPoint) const;
 };
