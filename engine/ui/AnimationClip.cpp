@@ -8,7 +8,8 @@ namespace engine {
 
 AnimationClip& AnimationClip::AddEvent(float time, std::string name) {
   events_.push_back({time, std::move(name)});
-  std::stable_sort(events_.begin(), events_.end(), [](const EventMark& a, const EventMark& b) { return a.time < b.time; });
+  std::stable_sort(events_.begin(), events_.end(),
+                   [](const EventMark& a, const EventMark& b) { return a.time < b.time; });
   return *this;
 }
 

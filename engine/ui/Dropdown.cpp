@@ -18,7 +18,7 @@ Dropdown::Dropdown(const Dropdown& other)
     : ComponentOf(other), options(other.options), captionText(other.captionText), value_(other.value_) {}
 
 void Dropdown::AddOptions(const std::vector<std::string>& texts) {
-  for (const std::string& text : texts) options.push_back({text, std::string()});
+  options.insert(options.end(), texts.begin(), texts.end());
   RefreshShownValue();
 }
 
@@ -32,7 +32,7 @@ void Dropdown::RefreshShownValue() {
   Text* caption = captionText.Get();
   if (!caption) return;
   bool valid = value_ >= 0 && value_ < static_cast<int>(options.size());
-  caption->text = valid ? options[value_].text : std::string();
+  caption->text = valid ? options[value_] : std::string();
 }
 
 void Dropdown::Show() {
@@ -124,7 +124,7 @@ void Dropdown::MakeItem(GameObject& list, int index) {
   labelRect->SetAnchors({0, 0}, {1, 1});
   labelRect->SetSizeDelta({0, 0});
   auto* text = label->AddComponent<Text>();
-  text->text = options[index].text;
+  text->text = options[index];
   text->color = Color::Black();
   text->alignment = TextAnchor::MiddleLeft;
   text->raycastTarget = false;

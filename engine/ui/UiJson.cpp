@@ -10,9 +10,7 @@ namespace engine {
 
 namespace {
 
-std::string Describe(const char* what, const char* expected) {
-  return std::string(what) + " should be " + expected;
-}
+std::string Describe(const char* what, const char* expected) { return std::string(what) + " should be " + expected; }
 
 }  // namespace
 
@@ -72,16 +70,21 @@ TextAnchor UiJson::Anchor(const Json& value) {
 
 Ease UiJson::EaseOf(const Json& value) {
   static const std::map<std::string, Ease> names{
-      {"linear", Ease::Linear},           {"insine", Ease::InSine},         {"outsine", Ease::OutSine},
-      {"inoutsine", Ease::InOutSine},     {"inquad", Ease::InQuad},         {"outquad", Ease::OutQuad},
-      {"inoutquad", Ease::InOutQuad},     {"incubic", Ease::InCubic},       {"outcubic", Ease::OutCubic},
-      {"inoutcubic", Ease::InOutCubic},   {"inquart", Ease::InQuart},       {"outquart", Ease::OutQuart},
-      {"inoutquart", Ease::InOutQuart},   {"inquint", Ease::InQuint},       {"outquint", Ease::OutQuint},
-      {"inoutquint", Ease::InOutQuint},   {"inexpo", Ease::InExpo},         {"outexpo", Ease::OutExpo},
-      {"inoutexpo", Ease::InOutExpo},     {"incirc", Ease::InCirc},         {"outcirc", Ease::OutCirc},
-      {"inoutcirc", Ease::InOutCirc},     {"inback", Ease::InBack},         {"outback", Ease::OutBack},
-      {"inoutback", Ease::InOutBack},     {"inelastic", Ease::InElastic},   {"outelastic", Ease::OutElastic},
-      {"inoutelastic", Ease::InOutElastic}, {"inbounce", Ease::InBounce},   {"outbounce", Ease::OutBounce},
+      {"linear", Ease::Linear},           {"insine", Ease::InSine},
+      {"outsine", Ease::OutSine},         {"inoutsine", Ease::InOutSine},
+      {"inquad", Ease::InQuad},           {"outquad", Ease::OutQuad},
+      {"inoutquad", Ease::InOutQuad},     {"incubic", Ease::InCubic},
+      {"outcubic", Ease::OutCubic},       {"inoutcubic", Ease::InOutCubic},
+      {"inquart", Ease::InQuart},         {"outquart", Ease::OutQuart},
+      {"inoutquart", Ease::InOutQuart},   {"inquint", Ease::InQuint},
+      {"outquint", Ease::OutQuint},       {"inoutquint", Ease::InOutQuint},
+      {"inexpo", Ease::InExpo},           {"outexpo", Ease::OutExpo},
+      {"inoutexpo", Ease::InOutExpo},     {"incirc", Ease::InCirc},
+      {"outcirc", Ease::OutCirc},         {"inoutcirc", Ease::InOutCirc},
+      {"inback", Ease::InBack},           {"outback", Ease::OutBack},
+      {"inoutback", Ease::InOutBack},     {"inelastic", Ease::InElastic},
+      {"outelastic", Ease::OutElastic},   {"inoutelastic", Ease::InOutElastic},
+      {"inbounce", Ease::InBounce},       {"outbounce", Ease::OutBounce},
       {"inoutbounce", Ease::InOutBounce},
   };
   return Named(value, names, "ease");
@@ -95,9 +98,12 @@ LoopType UiJson::Loop(const Json& value) {
 
 AnimatedProperty UiJson::Property(const Json& value) {
   static const std::map<std::string, AnimatedProperty> names{
-      {"position", AnimatedProperty::AnchoredPosition}, {"scale", AnimatedProperty::LocalScale},
-      {"rotation", AnimatedProperty::RotationZ},        {"alpha", AnimatedProperty::Alpha},
-      {"color", AnimatedProperty::Color},               {"active", AnimatedProperty::Active},
+      {"position", AnimatedProperty::AnchoredPosition},
+      {"scale", AnimatedProperty::LocalScale},
+      {"rotation", AnimatedProperty::RotationZ},
+      {"alpha", AnimatedProperty::Alpha},
+      {"color", AnimatedProperty::Color},
+      {"active", AnimatedProperty::Active},
   };
   return Named(value, names, "property");
 }

@@ -1,10 +1,9 @@
 #pragma once
 #include <initializer_list>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/math/Color.h"
 #include "engine/math/Vec2.h"

@@ -81,10 +81,10 @@ UiLayout::Json UiLayout::ReadFile(const std::string& path) {
 }
 
 void UiLayout::Fill(const Json& node, GameObject& object, Fixups& fixups, const std::string& where) {
-  UiJson::WarnUnknownKeys(node,
-                          {"name", "active", "anchor", "anchorMin", "anchorMax", "pivot", "pos", "size", "scale",
-                           "rotation", "children", "image", "text", "button", "toggle", "slider", "dropdown",
-                           "inputField", "scrollRect", "mask", "canvasGroup", "layout", "fit", "animator", "tween"},
+  UiJson::WarnUnknownKeys(node, {"name",   "active", "anchor",   "anchorMin",  "anchorMax",  "pivot", "pos",
+                                 "size",   "scale",  "rotation", "children",   "image",      "text",  "button",
+                                 "toggle", "slider", "dropdown", "inputField", "scrollRect", "mask",  "canvasGroup",
+                                 "layout", "fit",    "animator", "tween"},
                           where);
   try {
     ApplyRect(node, object);
@@ -114,7 +114,8 @@ void UiLayout::ApplyRect(const Json& node, GameObject& object) {
   if (node.contains("size")) rect->SetSizeDelta(UiJson::Vector2(node["size"], "size"));
   if (node.contains("pos")) rect->SetAnchoredPosition(UiJson::Vector2(node["pos"], "pos"));
   if (node.contains("scale")) object.transform().localScale = UiJson::Vector3(node["scale"], "scale");
-  if (node.contains("rotation")) object.transform().SetLocalEulerAngles({0, 0, UiJson::Number(node["rotation"], "rotation")});
+  if (node.contains("rotation"))
+    object.transform().SetLocalEulerAngles({0, 0, UiJson::Number(node["rotation"], "rotation")});
 }
 
 }  // namespace engine

@@ -59,7 +59,8 @@ AnimationClipPtr ReadClip(const Json& spec, const std::string& where) {
   }
   for (const Json& track : spec.value("tracks", Json::array())) {
     AnimationClip::Track made{track.contains("path") ? UiJson::String(track["path"], "track path") : "",
-                              UiJson::Property(track.at("property")), {}};
+                              UiJson::Property(track.at("property")),
+                              {}};
     for (const Json& key : track.at("keys")) {
       if (!key.is_array() || key.size() != 2) throw UiLayoutError("a key should be [time, value]");
       made.keys.push_back({UiJson::Number(key[0], "key time"), UiJson::Value(made.property, key[1])});
@@ -89,8 +90,9 @@ void UiLayoutComponents::Add(const Json& node, GameObject& object, Fixups& fixup
 }
 
 void UiLayoutComponents::AddImage(const Json& spec, GameObject& object, const std::string& where) {
-  UiJson::WarnUnknownKeys(spec, {"sprite", "color", "type", "fillMethod", "fillOrigin", "fillAmount", "clockwise",
-                                 "preserveAspect", "raycastTarget", "nativeSize"},
+  UiJson::WarnUnknownKeys(spec,
+                          {"sprite", "color", "type", "fillMethod", "fillOrigin", "fillAmount", "clockwise",
+                           "preserveAspect", "raycastTarget", "nativeSize"},
                           where + " image");
   static const std::map<std::string, Image::Type> types{{"simple", Image::Type::Simple},
                                                         {"sliced", Image::Type::Sliced},
@@ -113,7 +115,8 @@ void UiLayoutComponents::AddImage(const Json& spec, GameObject& object, const st
 }
 
 void UiLayoutComponents::AddText(const Json& spec, GameObject& object, const std::string& where) {
-  UiJson::WarnUnknownKeys(spec, {"text", "fontSize", "color", "alignment", "richText", "raycastTarget"}, where + " text");
+  UiJson::WarnUnknownKeys(spec, {"text", "fontSize", "color", "alignment", "richText", "raycastTarget"},
+                          where + " text");
   auto* text = object.AddComponent<Text>();
   IfHas(spec, "text", [&](const Json& v) { text->text = UiJson::String(v, "text"); });
   IfHas(spec, "fontSize", [&](const Json& v) { text->fontSize = UiJson::Integer(v, "fontSize"); });
@@ -144,9 +147,10 @@ void UiLayoutComponents::AddToggle(const Json& spec, GameObject& object, Fixups&
 void UiLayoutComponents::AddSlider(const Json& spec, GameObject& object, Fixups& fixups, const std::string& where) {
   UiJson::WarnUnknownKeys(spec, {"min", "max", "value", "wholeNumbers", "direction", "fill", "handle", "interactable"},
                           where + " slider");
-  static const std::map<std::string, Slider::Direction> directions{
-      {"lefttoright", Slider::Direction::LeftToRight}, {"righttoleft", Slider::Direction::RightToLeft},
-      {"bottomtotop", Slider::Direction::BottomToTop}, {"toptobottom", Slider::Direction::TopToBottom}};
+  static const std::map<std::string, Slider::Direction> directions{{"lefttoright", Slider::Direction::LeftToRight},
+                                                                   {"righttoleft", Slider::Direction::RightToLeft},
+                                                                   {"bottomtotop", Slider::Direction::BottomToTop},
+                                                                   {"toptobottom", Slider::Direction::TopToBottom}};
   auto* slider = object.AddComponent<Slider>();
   IfHas(spec, "direction", [&](const Json& v) { slider->direction = UiJson::Named(v, directions, "direction"); });
   IfHas(spec, "min", [&](const Json& v) { slider->SetMinValue(UiJson::Number(v, "min")); });
@@ -164,7 +168,7 @@ void UiLayoutComponents::AddDropdown(const Json& spec, GameObject& object, Fixup
   UiJson::WarnUnknownKeys(spec, {"options", "value", "caption", "interactable"}, where + " dropdown");
   auto* dropdown = object.AddComponent<Dropdown>();
   for (const Json& option : spec.value("options", Json::array())) {
-    dropdown->options.push_back({UiJson::String(option, "option"), std::string()});
+    dropdown->options.push_back(UiJson::String(option, "option"));
   }
   IfHas(spec, "value", [&](const Json& v) { dropdown->SetValueWithoutNotify(UiJson::Integer(v, "value")); });
   IfHas(spec, "interactable", [&](const Json& v) { dropdown->interactable = UiJson::Flag(v, "interactable"); });
@@ -187,9 +191,9 @@ void UiLayoutComponents::AddInputField(const Json& spec, GameObject& object, Fix
 }
 
 void UiLayoutComponents::AddScrollRect(const Json& spec, GameObject& object, Fixups& fixups, const std::string& where) {
-  UiJson::WarnUnknownKeys(spec, {"content", "viewport", "horizontal", "vertical", "movement", "elasticity", "inertia",
-                                 "decelerationRate"},
-                          where + " scrollRect");
+  UiJson::WarnUnknownKeys(
+      spec, {"content", "viewport", "horizontal", "vertical", "movement", "elasticity", "inertia", "decelerationRate"},
+      where + " scrollRect");
   static const std::map<std::string, ScrollRect::MovementType> movements{
       {"elastic", ScrollRect::MovementType::Elastic},
       {"clamped", ScrollRect::MovementType::Clamped},
@@ -200,7 +204,8 @@ void UiLayoutComponents::AddScrollRect(const Json& spec, GameObject& object, Fix
   IfHas(spec, "movement", [&](const Json& v) { scroll->movementType = UiJson::Named(v, movements, "movement"); });
   IfHas(spec, "elasticity", [&](const Json& v) { scroll->elasticity = UiJson::Number(v, "elasticity"); });
   IfHas(spec, "inertia", [&](const Json& v) { scroll->inertia = UiJson::Flag(v, "inertia"); });
-  IfHas(spec, "decelerationRate", [&](const Json& v) { scroll->decelerationRate = UiJson::Number(v, "decelerationRate"); });
+  IfHas(spec, "decelerationRate",
+        [&](const Json& v) { scroll->decelerationRate = UiJson::Number(v, "decelerationRate"); });
   fixups.push_back([scroll, &object, spec] {
     if (spec.contains("content")) scroll->content = Find<RectTransform>(object, spec["content"], "scroll content");
     if (spec.contains("viewport")) scroll->viewport = Find<RectTransform>(object, spec["viewport"], "scroll viewport");
@@ -208,27 +213,33 @@ void UiLayoutComponents::AddScrollRect(const Json& spec, GameObject& object, Fix
 }
 
 void UiLayoutComponents::AddCanvasGroup(const Json& spec, GameObject& object, const std::string& where) {
-  UiJson::WarnUnknownKeys(spec, {"alpha", "interactable", "blocksRaycasts", "ignoreParentGroups"}, where + " canvasGroup");
+  UiJson::WarnUnknownKeys(spec, {"alpha", "interactable", "blocksRaycasts", "ignoreParentGroups"},
+                          where + " canvasGroup");
   auto* group = object.AddComponent<CanvasGroup>();
   IfHas(spec, "alpha", [&](const Json& v) { group->alpha = UiJson::Number(v, "alpha"); });
   IfHas(spec, "interactable", [&](const Json& v) { group->interactable = UiJson::Flag(v, "interactable"); });
   IfHas(spec, "blocksRaycasts", [&](const Json& v) { group->blocksRaycasts = UiJson::Flag(v, "blocksRaycasts"); });
-  IfHas(spec, "ignoreParentGroups", [&](const Json& v) { group->ignoreParentGroups = UiJson::Flag(v, "ignoreParentGroups"); });
+  IfHas(spec, "ignoreParentGroups",
+        [&](const Json& v) { group->ignoreParentGroups = UiJson::Flag(v, "ignoreParentGroups"); });
 }
 
 void UiLayoutComponents::AddLayout(const Json& spec, GameObject& object, const std::string& where) {
-  UiJson::WarnUnknownKeys(spec, {"type", "padding", "spacing", "childAlignment", "controlChildWidth", "controlChildHeight",
-                                 "cellSize", "startAxis", "constraint", "constraintCount"},
+  UiJson::WarnUnknownKeys(spec,
+                          {"type", "padding", "spacing", "childAlignment", "controlChildWidth", "controlChildHeight",
+                           "cellSize", "startAxis", "constraint", "constraintCount"},
                           where + " layout");
   std::string type = UiJson::String(spec.at("type"), "layout type");
   LayoutGroup* group = nullptr;
   if (type == "horizontal" || type == "vertical") {
-    HorizontalOrVerticalLayoutGroup* line = type == "horizontal"
-                                                ? static_cast<HorizontalOrVerticalLayoutGroup*>(object.AddComponent<HorizontalLayoutGroup>())
-                                                : object.AddComponent<VerticalLayoutGroup>();
+    HorizontalOrVerticalLayoutGroup* line =
+        type == "horizontal"
+            ? static_cast<HorizontalOrVerticalLayoutGroup*>(object.AddComponent<HorizontalLayoutGroup>())
+            : object.AddComponent<VerticalLayoutGroup>();
     IfHas(spec, "spacing", [&](const Json& v) { line->spacing = UiJson::Number(v, "spacing"); });
-    IfHas(spec, "controlChildWidth", [&](const Json& v) { line->controlChildWidth = UiJson::Flag(v, "controlChildWidth"); });
-    IfHas(spec, "controlChildHeight", [&](const Json& v) { line->controlChildHeight = UiJson::Flag(v, "controlChildHeight"); });
+    IfHas(spec, "controlChildWidth",
+          [&](const Json& v) { line->controlChildWidth = UiJson::Flag(v, "controlChildWidth"); });
+    IfHas(spec, "controlChildHeight",
+          [&](const Json& v) { line->controlChildHeight = UiJson::Flag(v, "controlChildHeight"); });
     group = line;
   } else if (type == "grid") {
     static const std::map<std::string, GridLayoutGroup::Axis> axes{{"horizontal", GridLayoutGroup::Axis::Horizontal},
@@ -242,7 +253,8 @@ void UiLayoutComponents::AddLayout(const Json& spec, GameObject& object, const s
     IfHas(spec, "cellSize", [&](const Json& v) { grid->cellSize = UiJson::Vector2(v, "cellSize"); });
     IfHas(spec, "startAxis", [&](const Json& v) { grid->startAxis = UiJson::Named(v, axes, "start axis"); });
     IfHas(spec, "constraint", [&](const Json& v) { grid->constraint = UiJson::Named(v, constraints, "constraint"); });
-    IfHas(spec, "constraintCount", [&](const Json& v) { grid->constraintCount = UiJson::Integer(v, "constraintCount"); });
+    IfHas(spec, "constraintCount",
+          [&](const Json& v) { grid->constraintCount = UiJson::Integer(v, "constraintCount"); });
     group = grid;
   } else {
     throw UiLayoutError("unknown layout type \"" + type + "\"");
@@ -258,7 +270,9 @@ void UiLayoutComponents::AddLayout(const Json& spec, GameObject& object, const s
 void UiLayoutComponents::AddFitter(const Json& spec, GameObject& object, const std::string& where) {
   UiJson::WarnUnknownKeys(spec, {"horizontal", "vertical"}, where + " fit");
   auto* fitter = object.AddComponent<ContentSizeFitter>();
-  auto mode = [](bool fit) { return fit ? ContentSizeFitter::FitMode::PreferredSize : ContentSizeFitter::FitMode::Unconstrained; };
+  auto mode = [](bool fit) {
+    return fit ? ContentSizeFitter::FitMode::PreferredSize : ContentSizeFitter::FitMode::Unconstrained;
+  };
   IfHas(spec, "horizontal", [&](const Json& v) { fitter->horizontalFit = mode(UiJson::Flag(v, "fit horizontal")); });
   IfHas(spec, "vertical", [&](const Json& v) { fitter->verticalFit = mode(UiJson::Flag(v, "fit vertical")); });
 }
@@ -276,9 +290,10 @@ void UiLayoutComponents::AddAnimator(const Json& spec, GameObject& object, const
 }
 
 void UiLayoutComponents::AddTween(const Json& spec, GameObject& object, const std::string& where) {
-  UiJson::WarnUnknownKeys(spec, {"property", "to", "duration", "delay", "ease", "loops", "loopType", "relative", "from",
-                                 "realTime", "autoPlay"},
-                          where + " tween");
+  UiJson::WarnUnknownKeys(
+      spec,
+      {"property", "to", "duration", "delay", "ease", "loops", "loopType", "relative", "from", "realTime", "autoPlay"},
+      where + " tween");
   auto* tween = object.AddComponent<TweenAnimation>();
   tween->property = UiJson::Property(spec.at("property"));
   if (tween->property == AnimatedProperty::Active) throw UiLayoutError("a tween cannot drive \"active\"");

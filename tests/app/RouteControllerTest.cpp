@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/data/FileDataHelper.h"
+
 #include <filesystem>
 #include <set>
 
@@ -40,7 +42,11 @@ class RouteControllerTest : public ::testing::Test {
     eng.scenes().LoadScene("1_MainScene");
     route = RouteController::Instance();
   }
-  ~RouteControllerTest() override { fs::remove_all(dataDir); }
+  ~RouteControllerTest() override {
+    FileDataHelper::FlushSaves();  // no save may still be writing into the folder
+    std::error_code ignored;
+    fs::remove_all(dataDir, ignored);
+  }
 
   // Runs the start sequence past its 7.5 s wait for remote configuration.
   void RunStart() { eng.RunFor(9.0f); }

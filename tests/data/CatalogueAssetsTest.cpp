@@ -148,7 +148,9 @@ TEST_F(GameCatalogueAssets, ModesCampaignsAndLevels) {
     std::set<LEVEL_TYPE> types;
     for (const LevelModel& level : campaign.levels) types.insert(level.LevelType);
     EXPECT_EQ(types.size(), 7u) << campaign.Name << " mixes every mission type";
-    if (i > 0) EXPECT_GT(campaign.levels[0].BaseCash, career.campaigns[i - 1].levels[0].BaseCash);
+    if (i > 0) {
+      EXPECT_GT(campaign.levels[0].BaseCash, career.campaigns[i - 1].levels[0].BaseCash);
+    }
   }
 
   const ModeModel& timeTrial = modes[1];

@@ -38,7 +38,8 @@ class AnimatorTest : public UiTest {
     auto idle = std::make_shared<AnimationClip>(1.0f, true);
     auto countDown = std::make_shared<AnimationClip>(3.0f, false);
     countDown->AddEvent(0, "TimeDownSound").AddEvent(1, "TimeDownSound").AddEvent(2, "GoSound").AddEvent(3, "TimeHide");
-    countDown->AddTrack({"Digit", AnimationClip::Property::LocalScale,
+    countDown->AddTrack({"Digit",
+                         AnimationClip::Property::LocalScale,
                          {AnimationClip::Scale(0, {0, 0, 1}), AnimationClip::Scale(1, {2, 2, 1})}});
     auto pulse = std::make_shared<AnimationClip>(0.5f, true);
     pulse->AddEvent(0.25f, "Beat");
@@ -145,10 +146,13 @@ TEST_F(AnimatorTest, TracksMoveFadeAndSwitchObjects) {
   GameObject* banner = Box("Banner", panel, {0, 0}, {50, 50});
   auto* group = banner->AddComponent<engine::CanvasGroup>();
   auto clip = std::make_shared<AnimationClip>(1.0f, false);
-  clip->AddTrack({"Banner", AnimationClip::Property::AnchoredPosition,
+  clip->AddTrack({"Banner",
+                  AnimationClip::Property::AnchoredPosition,
                   {AnimationClip::Position(0, {0, -100}), AnimationClip::Position(1, {0, 100})}});
-  clip->AddTrack({"Banner", AnimationClip::Property::Alpha, {AnimationClip::AlphaKey(0, 0), AnimationClip::AlphaKey(0.5f, 1)}});
-  clip->AddTrack({"Digit", AnimationClip::Property::Active, {AnimationClip::Switch(0, false), AnimationClip::Switch(0.6f, true)}});
+  clip->AddTrack(
+      {"Banner", AnimationClip::Property::Alpha, {AnimationClip::AlphaKey(0, 0), AnimationClip::AlphaKey(0.5f, 1)}});
+  clip->AddTrack(
+      {"Digit", AnimationClip::Property::Active, {AnimationClip::Switch(0, false), AnimationClip::Switch(0.6f, true)}});
   animator->AddState("Show", clip);
   animator->Play("Show");
   animator->Advance(0.25f);

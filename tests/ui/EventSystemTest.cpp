@@ -32,7 +32,8 @@ class EventSystemTest : public UiTest {
   }
   std::vector<std::string> TopNames(Vec2 canvasPoint) {
     std::vector<std::string> names;
-    for (const auto& hit : EventSystem::Current().RaycastAll(Screen(canvasPoint))) names.push_back(hit.gameObject->name());
+    for (const auto& hit : EventSystem::Current().RaycastAll(Screen(canvasPoint)))
+      names.push_back(hit.gameObject->name());
     return names;
   }
 
@@ -115,14 +116,22 @@ TEST_F(EventSystemTest, TheRaycastListsWhatIsUnderThePointTopmostFirst) {
   };
   auto* secondImage = back->GetChild(1)->GetComponent<Image>();
   const Case cases[] = {
-      {"inactive object", [&] { back->GetChild(1)->SetActive(false); }, [&] { back->GetChild(1)->SetActive(true); },
+      {"inactive object",
+       [&] { back->GetChild(1)->SetActive(false); },
+       [&] { back->GetChild(1)->SetActive(true); },
        {"FirstChild", "First", "Back"}},
-      {"not a raycast target", [&] { secondImage->raycastTarget = false; }, [&] { secondImage->raycastTarget = true; },
+      {"not a raycast target",
+       [&] { secondImage->raycastTarget = false; },
+       [&] { secondImage->raycastTarget = true; },
        {"FirstChild", "First", "Back"}},
-      {"disabled graphic", [&] { secondImage->SetEnabled(false); }, [&] { secondImage->SetEnabled(true); },
+      {"disabled graphic",
+       [&] { secondImage->SetEnabled(false); },
+       [&] { secondImage->SetEnabled(true); },
        {"FirstChild", "First", "Back"}},
-      {"moved to the first sibling", [&] { back->GetChild(1)->SetAsFirstSibling(); },
-       [&] { back->GetChild(0)->SetAsLastSibling(); }, {"FirstChild", "First", "Second", "Back"}},
+      {"moved to the first sibling",
+       [&] { back->GetChild(1)->SetAsFirstSibling(); },
+       [&] { back->GetChild(0)->SetAsLastSibling(); },
+       {"FirstChild", "First", "Second", "Back"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.change);

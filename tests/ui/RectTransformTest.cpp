@@ -19,7 +19,9 @@ void ExpectVec(Vec2 actual, Vec2 expected) {
 class RectTransformTest : public UiTest {
  protected:
   RectTransform* panel = Box("Panel", nullptr, {0, 0}, {400, 200})->GetComponent<RectTransform>();
-  RectTransform* Child() { return Box("Child", panel->gameObject(), {0, 0}, {100, 100})->GetComponent<RectTransform>(); }
+  RectTransform* Child() {
+    return Box("Child", panel->gameObject(), {0, 0}, {100, 100})->GetComponent<RectTransform>();
+  }
 };
 
 TEST_F(RectTransformTest, AnchorsPivotAndSizePlaceTheRectangle) {
@@ -93,7 +95,8 @@ TEST_F(RectTransformTest, ChildrenFollowWhenTheParentResizes) {
   RectTransform* stretched = Child();
   stretched->SetAnchors({0, 0}, {1, 1});
   stretched->SetSizeDelta({0, 0});
-  RectTransform* grandchild = Box("Grandchild", stretched->gameObject(), {0, 0}, {10, 10})->GetComponent<RectTransform>();
+  RectTransform* grandchild =
+      Box("Grandchild", stretched->gameObject(), {0, 0}, {10, 10})->GetComponent<RectTransform>();
   grandchild->SetAnchors({0, 0}, {0, 0});
   grandchild->SetPivot({0, 0});
   // Moved by a tween before the resize: that move is kept too.
@@ -137,8 +140,12 @@ TEST(CanvasScalerTest, MatchesWidthHeightOrABlend) {
     float scale;
   };
   const Case cases[] = {
-      {{1920, 1080}, 0, 1},       {{1280, 720}, 0.5f, 2.0f / 3.0f}, {{2048, 1536}, 0, 2048.0f / 1920.0f},
-      {{2048, 1536}, 1, 1536.0f / 1080.0f}, {{3840, 1080}, 0.5f, std::sqrt(2.0f)}, {{0, 0}, 0, 1},
+      {{1920, 1080}, 0, 1},
+      {{1280, 720}, 0.5f, 2.0f / 3.0f},
+      {{2048, 1536}, 0, 2048.0f / 1920.0f},
+      {{2048, 1536}, 1, 1536.0f / 1080.0f},
+      {{3840, 1080}, 0.5f, std::sqrt(2.0f)},
+      {{0, 0}, 0, 1},
   };
   engine::CanvasScaler scaler;
   for (const Case& c : cases) {

@@ -119,9 +119,11 @@ TEST_F(UiLayoutTest, AFaultyDescriptionBuildsNothingAndSaysWhere) {
     const char* message;
   };
   const Case cases[] = {
-      {R"({ "name": "S", "children": [{ "name": "B", "size": [1] }] })", "[UiLayout] bad.json: S/B: size should be [x, y]"},
+      {R"({ "name": "S", "children": [{ "name": "B", "size": [1] }] })",
+       "[UiLayout] bad.json: S/B: size should be [x, y]"},
       {R"({ "name": "S", "image": { "color": "#nothex" } })", "bad.json: S: color should be a colour"},
-      {R"({ "name": "S", "toggle": { "graphic": "Missing" } })", "bad.json: S: no object \"Missing\" for the toggle graphic"},
+      {R"({ "name": "S", "toggle": { "graphic": "Missing" } })",
+       "bad.json: S: no object \"Missing\" for the toggle graphic"},
       {R"({ "name": "S", "layout": { "type": "circle" } })", "unknown layout type \"circle\""},
       {R"({ "name": "S", "children": [{ "size": [1, 1] }] })", "a node needs a \"name\""},
       {R"({ "name": "S", "text": { "alignment": "Middle" } })", "unknown alignment \"Middle\""},
@@ -153,8 +155,10 @@ TEST_F(UiLayoutTest, TemplatesCloneWithTheirWiringPointingIntoTheCopy) {
   ASSERT_NE(item, nullptr);
   GameObject* first = GameObject::Instantiate(*item, root());
   GameObject* second = GameObject::Instantiate(*item, root());
-  EXPECT_EQ(first->GetComponent<engine::Toggle>()->graphic.Get(), first->FindChild("Tick")->GetComponent<engine::Image>());
-  EXPECT_EQ(second->GetComponent<engine::Toggle>()->graphic.Get(), second->FindChild("Tick")->GetComponent<engine::Image>());
+  EXPECT_EQ(first->GetComponent<engine::Toggle>()->graphic.Get(),
+            first->FindChild("Tick")->GetComponent<engine::Image>());
+  EXPECT_EQ(second->GetComponent<engine::Toggle>()->graphic.Get(),
+            second->FindChild("Tick")->GetComponent<engine::Image>());
 }
 
 TEST_F(UiLayoutTest, ReadsLayoutFiles) {

@@ -1,6 +1,5 @@
 #include "core/app/MainSceneBuilder.h"
 
-#include "core/app/RaceScenes.h"
 #include "core/app/RouteController.h"
 #include "core/app/SceneHelper.h"
 #include "core/audio/MusicManager.h"
@@ -13,6 +12,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "ride/LevelController.h"
+#include "ride/progression/CurrencyManager.h"
+#include "ride/progression/ExpPlayerManager.h"
+#include "ride/progression/LevelRewardCalculator.h"
+#include "ride/progression/PassiveIncome.h"
+#include "ride/progression/RewardManager.h"
+#include "ride/progression/UpgradeBikeManager.h"
+#include "ride/scenes/RaceSceneBuilder.h"
 #include "services/ads/AdsController.h"
 #include "services/ads/LoadingInter.h"
 #include "services/ads/UMP.h"
@@ -50,9 +56,7 @@ void MainSceneBuilder::RegisterScenes(engine::SceneManager& scenes) {
   RegisterRaceScenes(scenes);
 }
 
-void MainSceneBuilder::RegisterRaceScenes(engine::SceneManager& scenes) {
-  for (const char* name : kRaceScenes) scenes.Register(name, [](engine::Scene&) {});
-}
+void MainSceneBuilder::RegisterRaceScenes(engine::SceneManager& scenes) { RaceSceneBuilder::RegisterAll(scenes); }
 
 void MainSceneBuilder::BuildMainScene(engine::Scene& /*scene*/) {
   CreateWith<DataManager>("DataManager");
@@ -63,6 +67,7 @@ void MainSceneBuilder::BuildMainScene(engine::Scene& /*scene*/) {
   CreateWith<LoadingInter>("LoadingInter");
   BuildAudio();
   CreateWith<LevelController>("LevelController");
+  BuildEconomy();
   BuildScreens();
   CreateWith<RouteController>("RouteController");
 }
@@ -93,6 +98,16 @@ void MainSceneBuilder::BuildAudio() {
   auto* controller = root->AddComponent<SoundController>();
   controller->SpawnerTrans = pools;
   controller->TemplatesTrans = templates;
+}
+
+// After the level controller (whose child is the in-ride calculator) and the ad controller.
+void MainSceneBuilder::BuildEconomy() {
+  CreateWith<::CurrencyManager>("CurrencyManager");
+  CreateWith<::ExpPlayerManager>("ExpPlayerManager");
+  CreateWith<::RewardManager>("RewardManager");
+  CreateWith<::LevelRewardCalculator>("LevelRewardCalculator");
+  CreateWith<::UpgradeBikeManager>("UpgradeBikeManager");
+  CreateWith<::PassiveIncome>("PassiveIncome");
 }
 
 void MainSceneBuilder::BuildScreens() { MainScreens::Build(); }

@@ -19,6 +19,7 @@ class MainSceneBuilder {
  private:
   // The music, and the effect pools of the sound controller.
   static void BuildAudio();
+  static void BuildEconomy();
   static void BuildScreens();
 };
 

@@ -159,6 +159,7 @@ void MainScreens::BuildSelectAge(engine::GameObject* popups) {
 void MainScreens::BuildToast(engine::GameObject* popups) {
   engine::GameObject* screen = BuildLayout("UIToast", popups);
   auto* toast = AddHiddenScreen<UIToast>(screen);
+  toast->IsAnchor = true;  // a screen change does not cut a message short
   toast->positionStart = MoveDirection::TopScreenEdge;
   toast->positionOut = MoveDirection::TopScreenEdge;
   toast->icon = Part<engine::Image>(screen, "Icon");

@@ -71,6 +71,13 @@ void AdsController::RequestNativeAndroid() {}
 
 void AdsController::RemoveNativeAndroid() {}
 
+// No advertising service is linked in yet: the request is noted and no reward follows.
+void AdsController::ShowReward(ADTYPE adType, std::function<void()> /*onSuccess*/) {
+  currentAdType = adType;
+  rewardPlacement = std::string(ADTYPEName(adType));
+  Write("Admob reward requested: " + rewardPlacement);
+}
+
 void AdsController::Write(const std::string& line) const {
   if (logDebug) engine::Log::Info(logPrefix + line);
 }

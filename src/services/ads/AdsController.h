@@ -4,6 +4,7 @@
 
 #include "core/pool/PersistentSingleton.h"
 #include "engine/core/Event.h"
+#include "services/ads/ADTYPE.h"
 #include "services/ads/InterName.h"
 #include "services/ads/MrecName.h"
 
@@ -52,6 +53,14 @@ class AdsController : public PersistentSingleton<AdsController> {
   void LoadAdmobInter(InterName name);
   void RequestNativeAndroid();
   void RemoveNativeAndroid();
+
+  // Shows a rewarded ad for a reason; onSuccess runs only when the reward is earned, and then
+  // OnRewardComplete is raised with the reason.
+  void ShowReward(ADTYPE adType, std::function<void()> onSuccess = {});
+  engine::Event<ADTYPE> OnRewardComplete;
+  // The reason and placement of the last rewarded request.
+  ADTYPE currentAdType = ADTYPE::NONE;
+  std::string rewardPlacement;
 
  private:
   void Write(const std::string& line) const;

@@ -1,0 +1,49 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/render/Bounds.h"
+
+namespace engine {
+
+struct Mat4;
+
+struct Vertex {
+  Vec3 position;
+  Vec3 normal;
+  Color color = Color::White();  // multiplied by the colour of the vertex's material slot
+  float slot = 0;                // material slot, 0..Mesh::kMaxSlots-1
+  float emission = 0;            // 0 lit, 1 glows at full colour whatever the light
+};
+
+// Triangles with flat colours. Meshes are built once (MeshBuilder) and shared read-only; each
+// has an id that renderers key their GPU copies by.
+class Mesh {
+ public:
+  static constexpr int kMaxSlots = 4;
+
+  Mesh();
+  Mesh(const Mesh& other);
+  Mesh& operator=(const Mesh& other);
+
+  uint64_t id() const { return id_; }
+  const std::vector<Vertex>& vertices() const { return vertices_; }
+  const std::vector<uint32_t>& indices() const { return indices_; }
+  const Bounds& bounds() const { return bounds_; }
+  size_t triangleCount() const { return indices_.size() / 3; }
+
+  // Adds one vertex and returns its index.
+  uint32_t AddVertex(const Vertex& v);
+  void AddTriangle(uint32_t a, uint32_t b, uint32_t c);
+  // Adds every triangle of other, moved by transform.
+  void Append(const Mesh& other, const Mat4& transform);
+
+ private:
+  uint64_t id_;
+  std::vector<Vertex> vertices_;
+  std::vector<uint32_t> indices_;
+  Bounds bounds_;
+};
+
+}  // namespace engine

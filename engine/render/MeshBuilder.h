@@ -1,0 +1,62 @@
+#pragma once
+#include <array>
+#include <memory>
+
+#include "engine/math/Vec2.h"
+#include "engine/render/Mat4.h"
+#include "engine/render/Mesh.h"
+
+namespace engine {
+
+enum class Axis { X, Y, Z };
+
+// Builds a flat-shaded mesh from simple solids. Each solid takes the builder's current colour,
+// material slot, emission and transform; faces get outward normals whatever the corner order.
+class MeshBuilder {
+ public:
+  MeshBuilder& SetColor(const Color& color) { color_ = color; return *this; }
+  MeshBuilder& SetSlot(int slot);
+  MeshBuilder& SetEmission(float emission) { emission_ = emission; return *this; }
+  MeshBuilder& SetTransform(const Mat4& transform) { transform_ = transform; return *this; }
+  const Mat4& transform() const { return transform_; }
+
+  // A flat polygon of 3 or 4 corners facing outward (the side normal points to).
+  void Face(const Vec3* corners, int count, const Vec3& outward);
+  // A box around center.
+  void Box(const Vec3& center, const Vec3& size);
+  // A block with a rectangular bottom and a smaller or shifted rectangular top: car cabins,
+  // ramps and roofs.
+  struct BlockShape {
+    Vec3 bottomCenter;
+    Vec2 bottomSize;  // x, z
+    Vec2 topSize;     // x, z
+    float height = 1;
+    float topShiftZ = 0;
+  };
+  void Block(const BlockShape& shape);
+  // A cylinder with its axis through center along axis.
+  void Cylinder(const Vec3& center, float radius, float length, Axis axis, int segments = 10);
+  // A cone standing on its base at baseCenter, pointing up.
+  void Cone(const Vec3& baseCenter, float radius, float height, int segments = 8);
+  // A low-polygon sphere.
+  void Sphere(const Vec3& center, float radius, int segments = 8);
+  // An upward-facing rectangle at height y (road surfaces, markings, shadows).
+  void FlatQuad(const Vec3& center, float sizeX, float sizeZ);
+  // Adds another mesh through the current transform.
+  void Add(const Mesh& mesh);
+
+  std::shared_ptr<const Mesh> Build() const { return std::make_shared<const Mesh>(mesh_); }
+  const Mesh& mesh() const { return mesh_; }
+
+ private:
+  void Hexahedron(const std::array<Vec3, 8>& corners);
+  Vertex MakeVertex(const Vec3& worldPosition, const Vec3& normal) const;
+
+  Mesh mesh_;
+  Color color_ = Color::White();
+  float slot_ = 0;
+  float emission_ = 0;
+  Mat4 transform_;
+};
+
+}  // namespace engine

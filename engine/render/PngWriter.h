@@ -1,0 +1,18 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "engine/render/Image.h"
+
+namespace engine {
+
+// Writes pictures as PNG files (8-bit RGBA, zlib-compressed).
+class PngWriter {
+ public:
+  static std::vector<uint8_t> Encode(const Image& image);
+  // Makes the folder when needed; false (with a logged error) when the file cannot be written.
+  static bool Write(const Image& image, const std::filesystem::path& path);
+};
+
+}  // namespace engine

@@ -1,0 +1,10 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "engine/render/Image.h"
+
+// Reads back the 8-bit RGBA, unfiltered PNG files the game writes; an empty image otherwise.
+engine::Image DecodePng(const std::vector<uint8_t>& bytes);
+engine::Image ReadPng(const std::filesystem::path& path);

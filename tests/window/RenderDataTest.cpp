@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "PngDecode.h"
+#include "engine/core/Log.h"
+#include "engine/render/Frustum.h"
+#include "engine/render/Image.h"
+#include "engine/render/Letterbox.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/PngWriter.h"
+
+using engine::Mat4;
+using engine::MeshBuilder;
+using engine::Vec3;
+
+namespace {
+
+// Every triangle's corner order must agree with its normal (the renderer culls by order).
+void ExpectWindingMatchesNormals(const engine::Mesh& mesh) {
+  const auto& v = mesh.vertices();
+  const auto& idx = mesh.indices();
+  for (size_t i = 0; i < idx.size(); i += 3) {
+    Vec3 a = v[idx[i]].position, b = v[idx[i + 1]].position, c = v[idx[i + 2]].position;
+    Vec3 n = Vec3::Cross(b - a, c - a);
+    ASSERT_GT(Vec3::Dot(n, v[idx[i]].normal), 0) << "triangle " << i / 3;
+  }
+}
+
+// For a solid around center, every face must face away from it.
+void ExpectNormalsPointOutward(const engine::Mesh& mesh, const Vec3& center) {
+  for (const auto& vertex : mesh.vertices()) {
+    ASSERT_GT(Vec3::Dot(vertex.normal, vertex.position - center), -1e-4f);
+  }
+}
+
+}  // namespace
+
+TEST(MeshBuilderTest, SolidsFaceOutwardWithWindingThatMatchesTheirNormals) {
+  struct Case {
+    const char* name;
+    void (*build)(MeshBuilder&);
+    Vec3 center;
+  };
+  const Case cases[] = {
+      {"box", [](MeshBuilder& b) { b.Box({1, 2, 3}, {2, 1, 4}); }, {1, 2, 3}},
+      {"cylinder x", [](MeshBuilder& b) { b.Cylinder({0, 1, 0}, 0.5f, 0.2f, engine::Axis::X); }, {0, 1, 0}},
+      {"cylinder y", [](MeshBuilder& b) { b.Cylinder({2, 0, 0}, 0.3f, 4, engine::Axis::Y); }, {2, 0, 0}},
+      {"cone", [](MeshBuilder& b) { b.Cone({0, 0, 0}, 1, 3); }, {0, 0.5f, 0}},
+      {"sphere", [](MeshBuilder& b) { b.Sphere({0, 5, 0}, 2); }, {0, 5, 0}},
+      {"cabin", [](MeshBuilder& b) { b.Block({{0, 1, 0}, {1.8f, 2.4f}, {1.5f, 1.2f}, 0.6f, -0.3f}); }, {0, 1.3f, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MeshBuilder builder;
+    c.build(builder);
+    ASSERT_GT(builder.mesh().triangleCount(), 0u);
+    ExpectWindingMatchesNormals(builder.mesh());
+    ExpectNormalsPointOutward(builder.mesh(), c.center);
+  }
+}
+
+TEST(MeshBuilderTest, MergingThroughAMirrorKeepsFacesOutward) {
+  MeshBuilder part;
+  part.SetColor({1, 0, 0}).SetSlot(2).SetEmission(1);
+  part.Box({1, 0, 0}, {1, 1, 1});
+  MeshBuilder merged;
+  merged.SetTransform(Mat4::Scale({-1, 1, 1}));
+  merged.Add(part.mesh());
+  ExpectWindingMatchesNormals(merged.mesh());
+  ExpectNormalsPointOutward(merged.mesh(), {-1, 0, 0});
+  EXPECT_FLOAT_EQ(merged.mesh().bounds().center().x, -1);
+  const auto& vertex = merged.mesh().vertices().front();
+  EXPECT_EQ(vertex.slot, 2);
+  EXPECT_EQ(vertex.emission, 1);
+  EXPECT_EQ(vertex.color, engine::Color(1, 0, 0));
+}
+
+TEST(MeshBuilderTest, SlotsAreClampedToTheShaderLimit) {
+  MeshBuilder builder;
+  builder.SetSlot(9).FlatQuad({0, 0, 0}, 1, 1);
+  EXPECT_EQ(builder.mesh().vertices().front().slot, engine::Mesh::kMaxSlots - 1);
+}
+
+TEST(FrustumTest, SeesWhatIsAheadOfTheCameraOnly) {
+  // A camera at the origin looking along +z with a 60 degree view and a far plane at 100.
+  Mat4 viewProjection = Mat4::Perspective(60, 16.0f / 9, 0.3f, 100) * Mat4::View({0, 0, 0}, engine::Quat{});
+  engine::Frustum frustum(viewProjection);
+  struct Case {
+    Vec3 center;
+    float radius;
+    bool visible;
+  };
+  const Case cases[] = {
+      {{0, 0, 10}, 1, true},    // straight ahead
+      {{0, 0, -10}, 1, false},  // behind
+      {{0, 0, -1}, 1.5f, true}, // behind but reaching into view
+      {{0, 0, 150}, 1, false},  // past the far plane
+      {{40, 0, 10}, 1, false},  // far to the right
+      {{-9.5f, 0, 10}, 1, true}, // inside the wide side of a 16:9 view
+      {{0, 8, 10}, 1, false},   // above the narrower vertical view
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(frustum.IntersectsSphere(c.center, c.radius), c.visible)
+        << c.center.x << "," << c.center.y << "," << c.center.z;
+  }
+}
+
+TEST(LetterboxTest, KeepsSixteenByNineCentredAndMapsThePointerOntoTheCanvas) {
+  struct Case {
+    int w, h, x, y, width, height;
+  };
+  const Case cases[] = {
+      {1280, 720, 0, 0, 1280, 720},   // exact
+      {1280, 1024, 0, 152, 1280, 720},  // taller: bars above and below
+      {2000, 720, 360, 0, 1280, 720},   // wider: bars at the sides
+      {0, 0, 0, 0, 1, 1},               // minimised window stays usable
+  };
+  for (const Case& c : cases) {
+    engine::Letterbox box(c.w, c.h);
+    EXPECT_EQ(box.x(), c.x) << c.w << "x" << c.h;
+    EXPECT_EQ(box.y(), c.y) << c.w << "x" << c.h;
+    EXPECT_EQ(box.width(), c.width) << c.w << "x" << c.h;
+    EXPECT_EQ(box.height(), c.height) << c.w << "x" << c.h;
+  }
+  engine::Letterbox tall(1280, 1024);
+  EXPECT_EQ(tall.bottom(), 152);
+  EXPECT_EQ(tall.ToCanvas(0, 152), engine::Vec2(0, 1080));      // top left of the picture
+  EXPECT_EQ(tall.ToCanvas(1280, 872), engine::Vec2(1920, 0));   // bottom right
+  EXPECT_EQ(tall.ToCanvas(640, 10), engine::Vec2(960, 1080));   // in the bar: clamped to the edge
+}
+
+TEST(PngWriterTest, WritesAPictureThatReadsBackPixelForPixel) {
+  engine::Image image(7, 3);
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 7; ++x) image.Set(x, y, {x / 6.0f, y / 2.0f, 0.5f, 1});
+  }
+  auto path = std::filesystem::temp_directory_path() / "orvane_png_test" / "sub" / "shot.png";
+  std::filesystem::remove_all(path.parent_path().parent_path());
+  ASSERT_TRUE(engine::PngWriter::Write(image, path));
+  engine::Image back = ReadPng(path);
+  ASSERT_EQ(back.width(), 7);
+  ASSERT_EQ(back.height(), 3);
+  EXPECT_TRUE(std::equal(image.data(), image.data() + 7 * 3 * 4, back.data()));
+  std::filesystem::remove_all(path.parent_path().parent_path());
+}
+
+TEST(PngWriterTest, AnUnwritablePathFailsWithALoggedError) {
+  engine::LogCapture capture;
+  EXPECT_FALSE(engine::PngWriter::Write(engine::Image(2, 2), "/proc/no/such/place.png"));
+  EXPECT_TRUE(capture.Contains("[Screenshot] Could not write"));
+}
+
+TEST(ImageTest, FlippingRowsTurnsThePictureUpsideDown) {
+  engine::Image image(2, 3);
+  image.Set(1, 0, {1, 0, 0});
+  image.FlipRows();
+  EXPECT_EQ(image.At(1, 2), engine::Color(1, 0, 0));
+  EXPECT_EQ(image.At(1, 0), engine::Color(0, 0, 0, 0));
+}
