@@ -1,7 +1,10 @@
 #include "StartUpFixture.h"
+#include "core/ui/UIInit.h"
 #include "core/ui/UILoading.h"
 #include "core/ui/UISelectAge.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Image.h"
+#include "services/ads/LoadingInter.h"
 
 using Orvane::UILoading;
 
@@ -100,6 +103,36 @@ TEST_F(LoadingScreenTest, TipsTakeTurnsAndAnEmptyListShowsNone) {
     seen.push_back(tip->text);
   }
   EXPECT_EQ(seen, (std::vector<std::string>{"second", "third", "first", "second"}));
+}
+
+TEST_F(LoadingScreenTest, TheComeBackScreenPassesTheGateAndLeavesEvenWhileTheRideIsPaused) {
+  engine::Text* comeback = nullptr;
+  engine::Text* tip = nullptr;
+  {
+    engine::BuildScope scope;
+    comeback = engine::UiObject::Create("Comeback", loading->gameObject())->AddComponent<engine::Text>();
+    tip = engine::UiObject::Create("Tip", loading->gameObject())->AddComponent<engine::Text>();
+    engine::GameObject::Create("LoadingInter")->AddComponent<Orvane::LoadingInter>();
+  }
+  loading->txtComeback = comeback;
+  loading->txtTip = tip;
+  root->AddComponent<Orvane::UIInit>();
+  Settle();
+  EXPECT_TRUE(loading->isShow) << "the UI starter opens with the loading screen";
+  loading->gameObject()->SetActive(false);
+
+  player().remoteConfig.TimeLoadOpenAds = 3;
+  ads->loadOpenAd = true;
+  engine::Time::SetTimeScale(0);
+  ads->OnAppOpenLoad.Raise(true);
+  Settle();
+  EXPECT_TRUE(loading->isShow);
+  EXPECT_TRUE(comeback->gameObject()->activeSelf());
+  EXPECT_FALSE(tip->gameObject()->activeSelf());
+
+  eng.RunFor(1.2f);
+  EXPECT_FALSE(ads->loadOpenAd);
+  EXPECT_FALSE(loading->gameObject()->activeSelf()) << "hidden once the gate let the interstitial pass";
 }
 
 }  // namespace
