@@ -1,6 +1,6 @@
 #include "StartUpFixture.h"
-#include "core/ui/UILanguage.h"
-#include "core/ui/UISelectAge.h"
+#include "core/app/UILanguage.h"
+#include "core/app/UISelectAge.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"

@@ -23,8 +23,8 @@ class FirstStartRunTest : public ::testing::Test {
 
   int Run(const std::string& arguments) {
     const fs::path outputFile = scratch / "output.txt";
-    const std::string command = std::string("'") + ORVANE_GAME_BINARY + "' --headless --data-dir '" +
-                                dataDir.string() + "' " + arguments + " > '" + outputFile.string() + "' 2>&1";
+    const std::string command = std::string("'") + ORVANE_GAME_BINARY + "' --headless --data-dir '" + dataDir.string() +
+                                "' " + arguments + " > '" + outputFile.string() + "' 2>&1";
     const int status = std::system(command.c_str());
     std::ifstream in(outputFile);
     std::stringstream text;

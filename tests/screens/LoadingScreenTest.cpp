@@ -1,7 +1,7 @@
 #include "StartUpFixture.h"
+#include "core/app/UILoading.h"
+#include "core/app/UISelectAge.h"
 #include "core/ui/UIInit.h"
-#include "core/ui/UILoading.h"
-#include "core/ui/UISelectAge.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "services/ads/LoadingInter.h"
@@ -40,12 +40,12 @@ TEST_F(LoadingScreenTest, TheBarRunsSlowUntilTheFirstAdsSettleOrWithoutNetworkFa
     bool adsSettleAtTwoSeconds;
     float barAtTwoSeconds, barAtThreeSeconds;
   };
-  for (const Case& c : {Case{"online, ads pending", true, false, 2.0f / 30, 3.0f / 30},
-                        Case{"online, ads settle", true, true, 2.0f / 30, 1.0f},
-                        Case{"offline", false, false, 1.0f, 1.0f}}) {
+  for (const Case& c :
+       {Case{"online, ads pending", true, false, 2.0f / 30, 3.0f / 30},
+        Case{"online, ads settle", true, true, 2.0f / 30, 1.0f}, Case{"offline", false, false, 1.0f, 1.0f}}) {
     SCOPED_TRACE(c.name);
     engine::Device::Current().SetReachability(c.network ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
-                                                         : engine::NetworkReachability::NotReachable);
+                                                        : engine::NetworkReachability::NotReachable);
     loading = MakeLoading();
     loading->Show();
     eng.RunFor(2.0f);

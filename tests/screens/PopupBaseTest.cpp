@@ -93,8 +93,7 @@ TEST_F(PopupBaseTest, TheStoredHideActionRunsOnceAtTheNextHideBeforeItsCallback)
 
   screen->Hide([&] { notes.push_back("onCompleted"); });
   Settle();
-  EXPECT_EQ(notes,
-            (std::vector<std::string>{"HideStart", "actionOnHideCompleted", "onHideCompleted", "onCompleted"}));
+  EXPECT_EQ(notes, (std::vector<std::string>{"HideStart", "actionOnHideCompleted", "onHideCompleted", "onCompleted"}));
   EXPECT_FALSE(screen->gameObject()->activeSelf());
   EXPECT_FALSE(screen->isShow);
   EXPECT_EQ(screen->rectTransform->anchoredPosition(), (engine::Vec2{0, -1080}));

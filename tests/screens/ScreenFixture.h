@@ -57,12 +57,14 @@ class ScreenFixture : public ::testing::Test {
   // Steps a frame, then frames until no screen animates (at most 2 s).
   void Settle() {
     eng.Step(kFrame);
-    eng.RunUntil([] {
-      for (const auto& popup : Orvane::UIManager::PopupList) {
-        if (popup && popup->animating) return false;
-      }
-      return true;
-    }, 2.0f);
+    eng.RunUntil(
+        [] {
+          for (const auto& popup : Orvane::UIManager::PopupList) {
+            if (popup && popup->animating) return false;
+          }
+          return true;
+        },
+        2.0f);
   }
 
   Orvane::GameStateManager& states() { return *Orvane::GameStateManager::Instance(); }

@@ -119,9 +119,9 @@ TEST_F(UIManagerTest, ChangeBikeTurnsTheSelectionStatesIntoChangeBikeStates) {
   struct Case {
     GAME_STATE from, to;
   };
-  for (Case c : {Case{GAME_STATE::SelectCareer, GAME_STATE::ChangeBikeCareer},
-                 Case{GAME_STATE::SelectEndless, GAME_STATE::ChangeBikeEndless},
-                 Case{GAME_STATE::Garage, GAME_STATE::Garage}}) {
+  for (Case c :
+       {Case{GAME_STATE::SelectCareer, GAME_STATE::ChangeBikeCareer},
+        Case{GAME_STATE::SelectEndless, GAME_STATE::ChangeBikeEndless}, Case{GAME_STATE::Garage, GAME_STATE::Garage}}) {
     SCOPED_TRACE(static_cast<int>(c.from));
     states().curState = c.from;
     ui->ChangeBike();

@@ -5,8 +5,8 @@
 #include "core/audio/MusicManager.h"
 #include "core/audio/Sound.h"
 #include "core/audio/SoundController.h"
-#include "core/pool/SoundDespawner.h"
 #include "core/data/DataManager.h"
+#include "core/pool/SoundDespawner.h"
 #include "core/ui/MainScreens.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -39,12 +39,12 @@ struct SoundClip {
   float length;
 };
 constexpr SoundClip kSoundClips[kSoundCount] = {
-    {"click", 0.1f},        {"tick", 0.1f},         {"tack", 0.1f},        {"purchase", 0.6f},
-    {"bike_horn", 0.8f},    {"horn_crash_1", 1.0f}, {"horn_crash_2", 1.0f}, {"crash", 1.2f},
-    {"near_miss", 0.5f},    {"finish_task", 1.0f},  {"victory", 2.5f},     {"complete_ui", 0.8f},
-    {"countdown_3to1", 0.5f}, {"countdown_go", 0.8f}, {"level_up", 1.5f},  {"mode_select", 0.4f},
-    {"mode_appear", 0.6f},  {"receive", 1.0f},      {"spin_spin", 2.0f},   {"spin_flash", 0.5f},
-    {"upgrade_bike", 1.0f}, {"buy_success", 0.8f},  {"ui_revive", 1.0f},   {"end_wheelie", 0.5f},
+    {"click", 0.1f},          {"tick", 0.1f},         {"tack", 0.1f},         {"purchase", 0.6f},
+    {"bike_horn", 0.8f},      {"horn_crash_1", 1.0f}, {"horn_crash_2", 1.0f}, {"crash", 1.2f},
+    {"near_miss", 0.5f},      {"finish_task", 1.0f},  {"victory", 2.5f},      {"complete_ui", 0.8f},
+    {"countdown_3to1", 0.5f}, {"countdown_go", 0.8f}, {"level_up", 1.5f},     {"mode_select", 0.4f},
+    {"mode_appear", 0.6f},    {"receive", 1.0f},      {"spin_spin", 2.0f},    {"spin_flash", 0.5f},
+    {"upgrade_bike", 1.0f},   {"buy_success", 0.8f},  {"ui_revive", 1.0f},    {"end_wheelie", 0.5f},
     {"horn_bot", 0.8f},
 };
 

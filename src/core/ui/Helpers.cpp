@@ -73,8 +73,7 @@ void Helpers::BringChildIntoView(engine::RectTransform& child, engine::RectTrans
 
 std::string Helpers::FormatSeconds(float seconds) {
   long hundredths = WholeHundredths(seconds);
-  return TwoDigits(hundredths / 6000) + ":" + TwoDigits(hundredths % 6000 / 100) + "." +
-         TwoDigits(hundredths % 100);
+  return TwoDigits(hundredths / 6000) + ":" + TwoDigits(hundredths % 6000 / 100) + "." + TwoDigits(hundredths % 100);
 }
 
 std::string Helpers::FormatSecondsUI(float seconds) {

@@ -34,8 +34,7 @@ class Helpers {
     std::vector<std::pair<uint64_t, size_t>> keys;
     keys.reserve(source.size());
     for (size_t i = 0; i < source.size(); ++i) keys.emplace_back(engine::Random::Shared().NextBits(), i);
-    std::stable_sort(keys.begin(), keys.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<T> shuffled;
     shuffled.reserve(source.size());
     for (const auto& key : keys) shuffled.push_back(source[key.second]);

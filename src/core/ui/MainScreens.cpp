@@ -3,6 +3,10 @@
 #include <filesystem>
 #include <string>
 
+#include "core/app/UILanguage.h"
+#include "core/app/UILoading.h"
+#include "core/app/UILoadingAds.h"
+#include "core/app/UISelectAge.h"
 #include "core/data/GameCatalogue.h"
 #include "core/ui/GameStateManager.h"
 #include "core/ui/GameplayUI.h"
@@ -16,12 +20,8 @@
 #include "core/ui/SpinUI.h"
 #include "core/ui/UIGarage.h"
 #include "core/ui/UIInit.h"
-#include "core/ui/UILanguage.h"
-#include "core/ui/UILoading.h"
-#include "core/ui/UILoadingAds.h"
 #include "core/ui/UIManager.h"
 #include "core/ui/UIProfile.h"
-#include "core/ui/UISelectAge.h"
 #include "core/ui/UISelectCareer.h"
 #include "core/ui/UISelectEndless.h"
 #include "core/ui/UISelectMode.h"

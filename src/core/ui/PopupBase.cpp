@@ -118,10 +118,11 @@ void PopupBase::Hide(std::function<void()> onCompleted) {
     engine::Ref<engine::RectTransform> rect = rectTransform;
     engine::Vec2 end = rect ? UIManager::GetPosBy(rect.Get(), positionOut) : engine::Vec2{};
     if (rect) Tweens().KillTarget(rect.Get());
-    animation = Tweens().TweenVec2([rect] { return rect ? rect->anchoredPosition() : engine::Vec2{}; }, end,
-                                   timeAnimationOut, [rect](engine::Vec2 position) {
-                                     if (rect) rect->SetAnchoredPosition(position);
-                                   });
+    animation =
+        Tweens().TweenVec2([rect] { return rect ? rect->anchoredPosition() : engine::Vec2{}; }, end, timeAnimationOut,
+                           [rect](engine::Vec2 position) {
+                             if (rect) rect->SetAnchoredPosition(position);
+                           });
     animation.SetTarget(rect.Get());
   }
 

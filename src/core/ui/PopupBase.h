@@ -15,7 +15,13 @@ class PlayerModel;
 
 enum class PopupAnim { None = 0, SlideIn = 1, SlideOut = 2, FadeIn = 3, FadeOut = 4 };
 
-enum class MoveDirection { ParentPosition = 0, TopScreenEdge = 1, RightScreenEdge = 2, BottomScreenEdge = 3, LeftScreenEdge = 4 };
+enum class MoveDirection {
+  ParentPosition = 0,
+  TopScreenEdge = 1,
+  RightScreenEdge = 2,
+  BottomScreenEdge = 3,
+  LeftScreenEdge = 4
+};
 
 // The base of every screen and popup. Show and Hide animate it in and out on real time: a slide
 // from or to a screen edge, or a fade when it has a canvas group. While an animation runs, new

@@ -24,11 +24,14 @@ std::string WithThousandsSeparators(int value) {
 
 engine::TweenHandle ScaleIcon(const engine::Ref<engine::GameObject>& icon, float scale, float duration) {
   return Tweens()
-      .TweenVec3([icon] { return icon ? icon->transform().localScale : engine::Vec3{1, 1, 1}; },
-                 engine::Vec3{scale, scale, scale}, duration,
-                 [icon](engine::Vec3 value) {
-                   if (icon) icon->transform().localScale = value;
-                 })
+      .TweenVec3(
+          [icon] {
+            return icon ? icon->transform().localScale : engine::Vec3{1, 1, 1};
+          },
+          engine::Vec3{scale, scale, scale}, duration,
+          [icon](engine::Vec3 value) {
+            if (icon) icon->transform().localScale = value;
+          })
       .SetEase(engine::Ease::InOutSine);
 }
 

@@ -17,8 +17,7 @@ float FocusOn(float point, float scale, float contentSize, float viewportSize) {
 
 }  // namespace
 
-engine::Vec2 ScrollViewFocus::CalculateFocusedScrollPosition(const engine::ScrollRect& scrollView,
-                                                             engine::Vec2 point) {
+engine::Vec2 ScrollViewFocus::CalculateFocusedScrollPosition(const engine::ScrollRect& scrollView, engine::Vec2 point) {
   engine::Vec2 position = scrollView.normalizedPosition();
   const engine::RectTransform* content = scrollView.content.Get();
   const engine::RectTransform* viewport = content ? content->parentRect() : nullptr;
@@ -76,8 +75,7 @@ engine::Routine ScrollViewFocus::FocusOnItemCoroutine(engine::Ref<engine::Scroll
   co_await FocusOnItemCoroutine(scrollView, rect, speed);
 }
 
-engine::Routine ScrollViewFocus::GlideTo(engine::Ref<engine::ScrollRect> scrollView, engine::Vec2 target,
-                                         float speed) {
+engine::Routine ScrollViewFocus::GlideTo(engine::Ref<engine::ScrollRect> scrollView, engine::Vec2 target, float speed) {
   const engine::Vec2 start = scrollView->normalizedPosition();
   for (float t = 0; t < 1; t += speed * engine::Time::unscaledDeltaTime()) {
     if (!scrollView) co_return;

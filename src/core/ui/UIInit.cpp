@@ -4,9 +4,9 @@
 #include <cctype>
 #include <string>
 
+#include "core/app/UILoading.h"
 #include "core/data/DataManager.h"
 #include "core/ui/GameplayUI.h"
-#include "core/ui/UILoading.h"
 #include "core/ui/UIManager.h"
 #include "core/ui/UIToast.h"
 #include "services/ads/AdsController.h"
@@ -60,7 +60,8 @@ void UIInit::OnDestroy() {
 }
 
 void UIInit::OnRewardNotReady() {
-  if (UIManager* ui = UIManager::Instance()) ui->ShowNotification(UpperCase("Video not available. Please try again later"));
+  if (UIManager* ui = UIManager::Instance())
+    ui->ShowNotification(UpperCase("Video not available. Please try again later"));
 }
 
 void UIInit::LoadingAds(bool active) {

@@ -31,10 +31,14 @@ void ChangeGameState(GAME_STATE state) {
 
 ShopUI::ShopTab* TabByNumber(ShopUI& shop, int tab) {
   switch (tab) {
-    case 1: return &shop.tabGold;
-    case 2: return &shop.tabGems;
-    case 3: return &shop.tabOffers;
-    default: return nullptr;
+    case 1:
+      return &shop.tabGold;
+    case 2:
+      return &shop.tabGems;
+    case 3:
+      return &shop.tabOffers;
+    default:
+      return nullptr;
   }
 }
 
@@ -63,7 +67,8 @@ void UIManager::ShowPopupOf(const std::function<bool(PopupBase*)>& isWanted, std
                             float delay, bool hideAll) {
   if (delay == -1) delay = kDefaultShowDelay;
   if (!hideAll) {
-    StartRoutine(ShowLater(std::move(find), std::move(OnShowStart), std::move(OnShowComplete), std::move(OnHide), delay));
+    StartRoutine(
+        ShowLater(std::move(find), std::move(OnShowStart), std::move(OnShowComplete), std::move(OnHide), delay));
     return;
   }
   // Showing can add screens to the list: walk the screens there were when the request came.
@@ -132,11 +137,16 @@ engine::Vec2 UIManager::GetPosBy(engine::RectTransform* rectTransform, MoveDirec
     const float a = root.x / 2 + own.x * pivot.x;
     const float c = root.y / 2 + own.y * pivot.y;
     switch (position) {
-      case MoveDirection::ParentPosition: return RootRectTransform->anchoredPosition();
-      case MoveDirection::TopScreenEdge: return {0, c};
-      case MoveDirection::BottomScreenEdge: return {0, -c};
-      case MoveDirection::RightScreenEdge: return {a, 0};
-      case MoveDirection::LeftScreenEdge: return {-a, 0};
+      case MoveDirection::ParentPosition:
+        return RootRectTransform->anchoredPosition();
+      case MoveDirection::TopScreenEdge:
+        return {0, c};
+      case MoveDirection::BottomScreenEdge:
+        return {0, -c};
+      case MoveDirection::RightScreenEdge:
+        return {a, 0};
+      case MoveDirection::LeftScreenEdge:
+        return {-a, 0};
     }
     engine::Log::Warning("[UIManager] This should not happen! DoMoveIn in UIAnimator went to the default setting!");
   } catch (const std::exception& error) {

@@ -50,21 +50,30 @@ class UIManager : public Singleton<UIManager> {
   template <class T>
   void ShowPopup(OnScreen<T> OnShowStart = {}, OnScreen<T> OnShowComplete = {}, Action OnHide = {}, float delay = 0,
                  bool hideAll = true) {
-    ShowPopupOf(
-        [](PopupBase* popup) { return dynamic_cast<T*>(popup) != nullptr; }, [this] { return GetUI<T>(); },
-        AsBase(std::move(OnShowStart)), AsBase(std::move(OnShowComplete)), std::move(OnHide), delay, hideAll);
+    ShowPopupOf([](PopupBase* popup) { return dynamic_cast<T*>(popup) != nullptr; }, [this] { return GetUI<T>(); },
+                AsBase(std::move(OnShowStart)), AsBase(std::move(OnShowComplete)), std::move(OnHide), delay, hideAll);
   }
   // (Only a real bool: a callback must not read as a flag.)
   template <class T, std::same_as<bool> Flag>
-  void ShowPopup(Flag hideAll) { ShowPopup<T>({}, {}, {}, 0, hideAll); }
+  void ShowPopup(Flag hideAll) {
+    ShowPopup<T>({}, {}, {}, 0, hideAll);
+  }
   template <class T>
-  void ShowPopup(float delay) { ShowPopup<T>({}, {}, {}, delay, true); }
+  void ShowPopup(float delay) {
+    ShowPopup<T>({}, {}, {}, delay, true);
+  }
   template <class T>
-  void ShowPopup(float delay, bool hideAll) { ShowPopup<T>({}, {}, {}, delay, hideAll); }
+  void ShowPopup(float delay, bool hideAll) {
+    ShowPopup<T>({}, {}, {}, delay, hideAll);
+  }
   template <class T>
-  void ShowPopup(Action OnHide, bool hideAll) { ShowPopup<T>({}, {}, std::move(OnHide), 0, hideAll); }
+  void ShowPopup(Action OnHide, bool hideAll) {
+    ShowPopup<T>({}, {}, std::move(OnHide), 0, hideAll);
+  }
   template <class T>
-  void ShowPopup(OnScreen<T> OnShowStart, bool hideAll) { ShowPopup<T>(std::move(OnShowStart), {}, {}, 0, hideAll); }
+  void ShowPopup(OnScreen<T> OnShowStart, bool hideAll) {
+    ShowPopup<T>(std::move(OnShowStart), {}, {}, 0, hideAll);
+  }
   template <class T>
   void ShowPopup(OnScreen<T> OnShowStart, Action OnHide, bool hideAll) {
     ShowPopup<T>(std::move(OnShowStart), {}, std::move(OnHide), 0, hideAll);

@@ -22,11 +22,14 @@ void UiHoverHandler::ScaleTo(float scale) {
   tweens.KillTarget(&button->transform());
   engine::Ref<engine::GameObject> target = button;
   tweens
-      .TweenVec3([target] { return target ? target->transform().localScale : engine::Vec3{1, 1, 1}; },
-                 engine::Vec3{scale, scale, scale}, kScaleSeconds,
-                 [target](engine::Vec3 value) {
-                   if (target) target->transform().localScale = value;
-                 })
+      .TweenVec3(
+          [target] {
+            return target ? target->transform().localScale : engine::Vec3{1, 1, 1};
+          },
+          engine::Vec3{scale, scale, scale}, kScaleSeconds,
+          [target](engine::Vec3 value) {
+            if (target) target->transform().localScale = value;
+          })
       .SetTarget(&button->transform());
 }
 

@@ -18,8 +18,7 @@ void VersionInfo::Start() {
 
 void VersionInfo::UpdateVersionInfo() {
   if (!txtVersion) return;
-  txtVersion->text =
-      "VERSION " + engine::Device::Current().AppVersion() + " [" + std::to_string(bundleVersion) + "]";
+  txtVersion->text = "VERSION " + engine::Device::Current().AppVersion() + " [" + std::to_string(bundleVersion) + "]";
 }
 
 }  // namespace Orvane

@@ -1,4 +1,4 @@
-#include "core/ui/UILoadingSplash.h"
+#include "core/app/UILoadingSplash.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -32,7 +32,8 @@ void UILoadingSplash::Start() {
 }
 
 void UILoadingSplash::OnDestroy() {
-  if (imgFill && engine::Engine::TryCurrent()) engine::Engine::Current().Get<engine::TweenManager>().KillTarget(imgFill.Get());
+  if (imgFill && engine::Engine::TryCurrent())
+    engine::Engine::Current().Get<engine::TweenManager>().KillTarget(imgFill.Get());
 }
 
 engine::Routine UILoadingSplash::LoadStartScene() {

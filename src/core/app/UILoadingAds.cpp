@@ -1,4 +1,4 @@
-#include "core/ui/UILoadingAds.h"
+#include "core/app/UILoadingAds.h"
 
 #include <algorithm>
 #include <cmath>

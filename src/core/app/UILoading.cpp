@@ -1,4 +1,4 @@
-#include "core/ui/UILoading.h"
+#include "core/app/UILoading.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "core/ui/UISelectAge.h"
+#include "core/app/UISelectAge.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/ui/UISplash.h"
+#include "core/app/UISplash.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 

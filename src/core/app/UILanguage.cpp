@@ -1,4 +1,4 @@
-#include "core/ui/UILanguage.h"
+#include "core/app/UILanguage.h"
 
 #include "core/data/DataManager.h"
 #include "engine/core/GameObject.h"

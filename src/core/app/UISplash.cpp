@@ -1,4 +1,4 @@
-#include "core/ui/UISplash.h"
+#include "core/app/UISplash.h"
 
 #include <cmath>
 #include <string>

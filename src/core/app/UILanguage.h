@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "core/app/UISplash.h"
 #include "core/data/CustomData.h"
-#include "core/ui/UISplash.h"
 #include "engine/ui/Image.h"
 
 namespace Orvane {
