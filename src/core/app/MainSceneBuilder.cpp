@@ -2,12 +2,15 @@
 
 #include "core/app/RouteController.h"
 #include "core/app/SceneHelper.h"
+#include "core/audio/AudioController.h"
+#include "core/audio/AudioListenerTarget.h"
 #include "core/audio/MusicManager.h"
 #include "core/audio/Sound.h"
 #include "core/audio/SoundController.h"
 #include "core/data/DataManager.h"
 #include "core/pool/SoundDespawner.h"
 #include "core/ui/MainScreens.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -81,6 +84,16 @@ void MainSceneBuilder::BuildAudio() {
   music->music = source;
   music->musicMain = engine::AudioClip::Make("music_main", 96);
   music->musicPlay = engine::AudioClip::Make("music_ride", 120);
+
+  auto* audio = CreateWith<AudioController>("AudioController");
+  audio->background = engine::AudioClip::Make("music_background", 90);
+  audio->click = engine::AudioClip::Make("click", 0.1f);
+  audio->spin = engine::AudioClip::Make("spin_spin", 2);
+  audio->claimReward = engine::AudioClip::Make("receive", 1);
+
+  engine::GameObject* listener = engine::GameObject::Create("AudioListener");
+  listener->AddComponent<engine::AudioListener>();
+  listener->AddComponent<AudioListenerTarget>();
 
   // One pool and one template per effect: the pools' players go under the first child.
   engine::GameObject* root = engine::GameObject::Create("SoundController");

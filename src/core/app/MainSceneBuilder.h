@@ -17,7 +17,8 @@ class MainSceneBuilder {
   static void BuildMainScene(engine::Scene& scene);
 
  private:
-  // The music, and the effect pools of the sound controller.
+  // The music, the effect pools of the sound controller, the screens' simple player and the
+  // listener.
   static void BuildAudio();
   static void BuildEconomy();
   static void BuildScreens();
