@@ -32,14 +32,10 @@ void SoundController::InitController() {
 
 void SoundController::SetSoundButtons() {
   engine::Ref<SoundController> self(this);
-  for (engine::Scene* scene : engine::Engine::Current().scenes().AllScenes()) {
-    for (engine::GameObject* root : scene->GetRootGameObjects()) {
-      for (engine::Button* button : root->GetComponentsInChildren<engine::Button>(true)) {
-        button->onClick.Subscribe([self] {
-          if (SoundController* controller = self.Get()) controller->PlaySound(Sound::CLick);
-        });
-      }
-    }
+  for (engine::Button* button : engine::GameObject::FindObjectsOfType<engine::Button>(true)) {
+    button->onClick.Subscribe([self] {
+      if (SoundController* controller = self.Get()) controller->PlaySound(Sound::CLick);
+    });
   }
 }
 
