@@ -17,7 +17,7 @@ class UILanguage : public engine::ComponentOf<UILanguage, UISplash> {
   // child is the name.
   engine::Ref<engine::GameObject> buttonTemplate;
   CustomData language;
-  std::string tickOn, tickOff, bgSelect, bgNormal;
+  std::string tickOn, tickOff, bgNormal;
   int currentLanguage = 0;
 
   void Awake() override;

@@ -18,7 +18,6 @@ class UILoading : public engine::ComponentOf<UILoading, PopupBase> {
  public:
   // Start-up mode: the bar waits for the game to be ready.
   bool timerLoad = true;
-  bool isLoadGame = true;
   engine::Ref<engine::Image> imgFill;
   std::vector<std::string> lstTip;
   engine::Ref<engine::Text> txtTip;

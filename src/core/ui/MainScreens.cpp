@@ -142,7 +142,6 @@ void MainScreens::BuildLanguage(engine::GameObject* popups) {
   if (const auto& catalogue = GameCatalogue::Default()->languages) language->language = *catalogue;
   language->tickOn = "tick_on";
   language->tickOff = "tick_off";
-  language->bgSelect = "bg_language_selected";
   language->bgNormal = "bg_language";
 }
 
