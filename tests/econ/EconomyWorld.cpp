@@ -10,6 +10,7 @@
 #include "core/ui/UIManager.h"
 #include "engine/core/Device.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 #include "engine/core/SceneManager.h"
 
 ScratchDataFolder::ScratchDataFolder() {
@@ -43,6 +44,7 @@ EconomyWorld::EconomyWorld(std::shared_ptr<const Orvane::GameCatalogue> catalogu
   auto* screens = engine::GameObject::Create("Screens");
   auto* popups = engine::GameObject::Create("Popups", screens);
   toast = engine::GameObject::Create("UIToast", popups)->AddComponent<Orvane::UIToast>();
+  toast->message = engine::GameObject::Create("Message", toast->gameObject())->AddComponent<engine::Text>();
   toast->gameObject()->SetActive(false);
   screens->AddComponent<Orvane::UIManager>();
   data->Save();

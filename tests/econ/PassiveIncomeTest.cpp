@@ -102,8 +102,8 @@ TEST_F(PassiveIncomeTest, AtTheDailyLimitAToastShowsAndNoAdIsRequested) {
   world.player().adsPassiveIncomeCount = 10;
   income->WatchAds();
   EXPECT_EQ(ads->currentAdType, Orvane::ADTYPE::NONE);
-  EXPECT_TRUE(world.toast->isShow);
-  EXPECT_EQ(world.toast->message, "You've hit today's ad reward limit. Come back tomorrow!");
+  EXPECT_TRUE(world.toast->gameObject()->activeSelf());  // showing
+  EXPECT_EQ(world.toast->message->text, "You've hit today's ad reward limit. Come back tomorrow!");
   EXPECT_FLOAT_EQ(world.toast->elapsedTime, 3);
 }
 

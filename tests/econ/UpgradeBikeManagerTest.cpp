@@ -118,8 +118,8 @@ TEST_F(UpgradeBikeManagerTest, AtTheHighestLevelAToastShowsAndNoMoneyMoves) {
   upgrades->Upgrade(*bike, UPGRADE_TYPE::Brake);
   EXPECT_EQ(bike->CurLvBrake, 5);
   EXPECT_EQ(world.player().currentCash, 100'000);
-  EXPECT_TRUE(world.toast->isShow);
-  EXPECT_EQ(world.toast->message, "Max upgrade !");
+  EXPECT_TRUE(world.toast->gameObject()->activeSelf());  // showing
+  EXPECT_EQ(world.toast->message->text, "Max upgrade !");
   EXPECT_FLOAT_EQ(world.toast->elapsedTime, 3);
   EXPECT_TRUE(feedback->moneyLack.empty());
 }

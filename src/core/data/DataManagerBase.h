@@ -26,6 +26,9 @@ class DataManagerBase : public engine::Component {
   // The save file's name: the package identifier (".gd" is added by the file helper).
   static inline const std::string SAVEFILE = engine::Device::kPackageIdentifier;
   static constexpr float LOAD_DATA_TIMEOUT = 10;
+  // How long the load waits for the save to be read, in wall-clock seconds: it guards against a
+  // slow disk, and frames may run faster than real time (headless runs).
+  float loadTimeoutSeconds = LOAD_DATA_TIMEOUT;
 
   bool AutoUnlockMode = true;
   // The authored catalogues; the game's own when left unset at load.

@@ -41,7 +41,19 @@ float AdsController::DurationBetweenAds() const {
 void AdsController::InitSplashInter() {
   Write("Admob first init");
   Write("Admob first init success");
+  // Without an advertising service there are no splash ads to wait for.
+  OnFirstAdsLoaded.Raise();
 }
+
+void AdsController::ShowInterSplash(std::function<void()> onComplete) {
+  if (onComplete) onComplete();
+}
+
+void AdsController::ShowMrec(MrecName /*name*/) {}
+
+void AdsController::HideMrec(MrecName /*name*/) {}
+
+void AdsController::HideMrec() {}
 
 void AdsController::InitGoogleAds() {
   Write("Admob init");
