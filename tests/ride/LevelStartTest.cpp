@@ -71,7 +71,7 @@ TEST_F(LevelStartTest, ARideThatCannotBeBuiltGoesBackToTheGarageWithAToast) {
   ASSERT_TRUE(eng.RunUntil([&] { return log.Contains("==> CurrentBike or BikeIngame NULL! Can't Instantiate."); }, 5));
   auto* toast = Orvane::UIManager::Instance()->GetUI<Orvane::UIToast>();
   EXPECT_TRUE(toast->isShow);
-  EXPECT_FALSE(toast->message.empty());
+  EXPECT_FALSE(toast->message->text().empty());
   ASSERT_TRUE(eng.RunUntil([&] { return LoadedScene() == "2_GarageScene" && !route.coroutineRuning; }, 10));
   EXPECT_EQ(LevelController::Instance()->GetBike(), nullptr);
 }
