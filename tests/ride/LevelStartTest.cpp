@@ -20,6 +20,7 @@
 #include "ride/BikeController.h"
 #include "ride/InputController.h"
 #include "ride/LevelController.h"
+#include "ride/progression/IngameCalculator.h"
 
 namespace fs = std::filesystem;
 
@@ -71,7 +72,7 @@ TEST_F(LevelStartTest, ARideThatCannotBeBuiltGoesBackToTheGarageWithAToast) {
   ASSERT_TRUE(eng.RunUntil([&] { return log.Contains("==> CurrentBike or BikeIngame NULL! Can't Instantiate."); }, 5));
   auto* toast = Orvane::UIManager::Instance()->GetUI<Orvane::UIToast>();
   EXPECT_TRUE(toast->isShow);
-  EXPECT_FALSE(toast->message->text().empty());
+  EXPECT_FALSE(toast->message->text.empty());
   ASSERT_TRUE(eng.RunUntil([&] { return LoadedScene() == "2_GarageScene" && !route.coroutineRuning; }, 10));
   EXPECT_EQ(LevelController::Instance()->GetBike(), nullptr);
 }
@@ -94,6 +95,10 @@ TEST_F(LevelStartTest, AStartedRideLooksUpTheSceneItLivesIn) {
   ASSERT_TRUE(eng.RunUntil([&] { return level.GetBike() != nullptr; }, 10));
   EXPECT_EQ(level.bike->gameObject()->scene(), eng.scenes().GetSceneAt(1));
   EXPECT_EQ(level.input->bikeController.Get(), level.GetBike());
+  // The in-ride calculator stays where it lives, under the controller in the main scene.
+  ASSERT_TRUE(level.ingameCal);
+  EXPECT_EQ(level.ingameCal->gameObject()->parent(), level.gameObject());
+  EXPECT_EQ(level.ingameCal->bike.component(), level.GetBike());
 }
 
 TEST_F(LevelStartTest, NextGoesOnInTheCampaignBackToTheModesAfterANewModeOrHomeAfterOtherRides) {
