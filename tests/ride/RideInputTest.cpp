@@ -3,6 +3,8 @@
 #include "RideSandbox.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Animator.h"
+#include "ride/HandAnimController.h"
 #include "ride/InputChange.h"
 #include "ride/InputController.h"
 
@@ -112,4 +114,14 @@ TEST_F(RideInputTest, TheTuningFieldSetsTheTiltGainFromANumberOnly) {
     field->onEndEdit.Raise(field->text());
     EXPECT_EQ(input().tiltSensitivity, gain) << typed;
   }
+}
+
+TEST_F(RideInputTest, ThePedalsMoveTheRidersHands) {
+  HandAnimController& hands = *HandAnimController::Instance();
+  input().GasPressed(true);
+  EXPECT_TRUE(hands.rightHand->GetBool(HandAnimController::gas));
+  input().GasPressed(false);
+  input().BrakePressed(true);
+  EXPECT_FALSE(hands.rightHand->GetBool(HandAnimController::gas));
+  EXPECT_TRUE(hands.rightHand->GetBool(HandAnimController::brake));
 }

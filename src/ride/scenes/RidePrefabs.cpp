@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Animator.h"
 #include "ride/BikeCollisionHandler.h"
 #include "ride/BikeController.h"
 #include "ride/BikeFrontSensor.h"
@@ -98,7 +99,9 @@ std::unique_ptr<GameObject> BuildBike(const std::string& name) {
   auto* snowEffect = snow->AddComponent<ParticleEffect>();
   snowEffect->loop = true;
   bike->AddComponent<WeatherController>()->parSnow = engine::Ref<ParticleEffect>(snowEffect);
-  bike->AddComponent<HandAnimController>();
+  auto* hands = bike->AddComponent<HandAnimController>();
+  hands->leftHand = engine::Ref<engine::Animator>(body->FindChild("Gloves/GloveL")->AddComponent<engine::Animator>());
+  hands->rightHand = engine::Ref<engine::Animator>(body->FindChild("Gloves/GloveR")->AddComponent<engine::Animator>());
   // The paint material shows the colour the ride's paint sets.
   for (engine::MeshRenderer* mesh : body->GetComponentsInChildren<engine::MeshRenderer>(true)) {
     for (engine::Material& material : mesh->materials) {
