@@ -48,7 +48,7 @@ void CameraController::LateUpdate() {
     float dt = engine::Time::deltaTime();
     shakeAnimationTime += dt * 0.1f;
     if (shakeAnimationTime > 1) shakeAnimationTime = 0;
-    UpdateAcceleration(dt, *bike);
+    UpdateAcceleration(dt);
     UpdateFieldOfViewAndShake(bike->currentSpeed);
     UpdateTarget(*bike);
     UpdateShake(dt, bike->GetPosition().z);
@@ -64,7 +64,7 @@ void CameraController::LateUpdate() {
   if (camParent && pivot) camParent->transform().SetPosition(pivot->transform().position());
 }
 
-void CameraController::UpdateAcceleration(float dt, const BikeController& /*bike*/) {
+void CameraController::UpdateAcceleration(float dt) {
   if (StateBike::isNitroActive) {
     acceleration = Approach(acceleration, -1, 2 * dt);
     return;

@@ -1,8 +1,5 @@
 #include "ride/LevelController.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "core/app/RouteController.h"
 #include "core/data/DataManager.h"
 #include "core/ui/UIManager.h"
@@ -21,7 +18,6 @@
 #include "ride/RideAnalytics.h"
 #include "ride/WeatherController.h"
 #include "ride/progression/IngameCalculator.h"
-#include "ride/progression/IngameCustomManager.h"
 #include "ride/progression/IngameCustomManager.h"
 #include "ride/progression/LevelRewardCalculator.h"
 #include "ride/scenes/RidePrefabs.h"
@@ -146,7 +142,8 @@ engine::Routine LevelController::StartLevel(LevelModel* _level) {
   services.hud->StartIngameAnim();
 }
 
-// Steps 7 to 13 of a ride start: the bike copy with its weather, sound, cameras, looks and traffic.
+// The ride's bike: a copy of the current bike's ride model, with its weather, sound, cameras, looks
+// and traffic.
 bool LevelController::PlaceBike(LevelModel& ridden) {
   DataManager* data = DataManager::Instance();
   Orvane::BikeModel* current = data->CurrentBike();
@@ -175,12 +172,6 @@ bool LevelController::PlaceBike(LevelModel& ridden) {
   b->SetVolume(PlayerSound());
   WireCameras(*b);
   Dress(*copy);
-  Orvane::BikeModelSave* saved = data->CurrentBikeSave();
-  if (auto* custom = copy->GetComponentInChildren<IngameCustomManager>(); custom && saved) {
-    custom->SetColor(saved->Color);
-    custom->SetKeyChain(saved->KeyChain);
-    custom->SetGlove(data->playerModel().currentGlove);
-  }
   WireTraffic(*b, ridden);
   return true;
 }
