@@ -106,7 +106,9 @@ TEST(TrafficSpawnerTest, TimeTrialPlacesOneCarAtATimeOnTheBikesOwnLanes) {
   for (size_t i = 0; i < spawns.size(); ++i) {
     lanes.insert(spawns[i].x);
     // A wave of several cars would bring them 0.2 s apart.
-    if (i > 0) EXPECT_GT(spawns[i].time - spawns[i - 1].time, 0.5);
+    if (i > 0) {
+      EXPECT_GT(spawns[i].time - spawns[i - 1].time, 0.5);
+    }
   }
   EXPECT_EQ(lanes, (std::set<float>{1.9f, 5.4f}));
 }
