@@ -72,9 +72,9 @@ void SdlWindow::BeginFrame() const {
   glViewport(box.x(), box.bottom(), box.width(), box.height());
 }
 
-Image SdlWindow::ReadPicture() const {
+Bitmap SdlWindow::ReadPicture() const {
   Letterbox box = letterbox();
-  Image image(box.width(), box.height());
+  Bitmap image(box.width(), box.height());
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadBuffer(GL_BACK);
   glReadPixels(box.x(), box.bottom(), box.width(), box.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.data());
