@@ -6,6 +6,8 @@
 
 namespace engine {
 
+Scene::Scene(std::string name) : name_(std::move(name)) {}
+
 Scene::~Scene() { roots_.clear(); }
 
 std::vector<GameObject*> Scene::GetRootGameObjects() const {

@@ -1,0 +1,23 @@
+#pragma once
+
+namespace engine {
+class Scene;
+class SceneManager;
+}  // namespace engine
+
+namespace Orvane {
+
+// Registers the game's scenes with the engine: "1_MainScene" with the managers that live for the
+// whole run, "2_GarageScene", and the twelve race scenes.
+class MainSceneBuilder {
+ public:
+  static void RegisterScenes(engine::SceneManager& scenes);
+  // The race scenes alone; a later registration of the same name replaces a builder.
+  static void RegisterRaceScenes(engine::SceneManager& scenes);
+  static void BuildMainScene(engine::Scene& scene);
+
+ private:
+  static void BuildScreens();
+};
+
+}  // namespace Orvane

@@ -1,0 +1,3 @@
+#pragma once
+
+enum class BG_MUSIC { MAIN = 0, INGAME = 1 };

@@ -1,0 +1,17 @@
+#pragma once
+#include <vector>
+
+#include "core/data/AvatarModel.h"
+
+namespace Orvane {
+
+struct AvatarData {
+  std::vector<AvatarModel> listAvt;
+
+  template <class Self, class Field>
+  static void Fields(Self& self, Field&& field) {
+    field("listAvt", self.listAvt);
+  }
+};
+
+}  // namespace Orvane

@@ -1,0 +1,71 @@
+#include "core/data/RecordJson.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+#include "core/data/HtmlColor.h"
+
+namespace Orvane::RecordJson {
+
+double FloatForJson(float value) {
+  if (!std::isfinite(value)) return 0.0;  // JSON has no infinities; a broken figure reads back as 0
+  char text[32];
+  auto result = std::to_chars(text, text + sizeof(text) - 1, value);
+  *result.ptr = '\0';
+  return std::strtod(text, nullptr);
+}
+
+std::string ColorForJson(const engine::Color& color) { return HtmlColor::ToHtmlStringRGBA(color); }
+
+void ThrowWrongType(const Json& json, const char* expected) {
+  throw JsonFieldError(std::string("expected ") + expected + ", found " + json.type_name());
+}
+
+void ReadValue(const Json& json, bool& value) {
+  if (!json.is_boolean()) ThrowWrongType(json, "a boolean");
+  value = json.get<bool>();
+}
+
+void ReadValue(const Json& json, int64_t& value) {
+  if (json.is_number_unsigned()) {
+    auto number = json.get<uint64_t>();
+    if (number > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) ThrowWrongType(json, "a 64-bit integer");
+    value = static_cast<int64_t>(number);
+    return;
+  }
+  if (!json.is_number_integer()) ThrowWrongType(json, "an integer");
+  value = json.get<int64_t>();
+}
+
+void ReadValue(const Json& json, int32_t& value) {
+  int64_t wide = 0;
+  ReadValue(json, wide);
+  if (wide < std::numeric_limits<int32_t>::min() || wide > std::numeric_limits<int32_t>::max()) {
+    throw JsonFieldError("expected a 32-bit integer, found " + std::to_string(wide));
+  }
+  value = static_cast<int32_t>(wide);
+}
+
+void ReadValue(const Json& json, float& value) {
+  if (!json.is_number()) ThrowWrongType(json, "a number");
+  value = static_cast<float>(json.get<double>());
+}
+
+void ReadValue(const Json& json, std::string& value) {
+  if (json.is_null()) {
+    value.clear();
+    return;
+  }
+  if (!json.is_string()) ThrowWrongType(json, "a string");
+  value = json.get<std::string>();
+}
+
+void ReadValue(const Json& json, engine::Color& value) {
+  if (!json.is_string()) ThrowWrongType(json, "a colour string");
+  auto parsed = HtmlColor::TryParse(json.get<std::string>());
+  if (!parsed) throw JsonFieldError("expected a colour such as #RRGGBB, found " + json.get<std::string>());
+  value = *parsed;
+}
+
+}  // namespace Orvane::RecordJson

@@ -1,0 +1,13 @@
+#include "core/pool/Bullet.h"
+
+#include "core/pool/BulletDespawner.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+
+namespace Orvane {
+
+void Bullet::Update() { transform().Translate(engine::Vec3::Forward() * (speed * engine::Time::deltaTime())); }
+
+void Bullet::OnCloned(const engine::CloneMap& map) { map.Remap(despawn); }
+
+}  // namespace Orvane

@@ -1,0 +1,9 @@
+#pragma once
+#include "core/pool/Bullet.h"
+#include "core/pool/Spawner.h"
+
+namespace Orvane {
+
+class BulletSpawner : public engine::ComponentOf<BulletSpawner, Spawner<Bullet>> {};
+
+}  // namespace Orvane

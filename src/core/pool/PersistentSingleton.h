@@ -1,0 +1,18 @@
+#pragma once
+#include "core/pool/Singleton.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+
+namespace Orvane {
+
+// A singleton whose object survives scene loads.
+template <class T>
+class PersistentSingleton : public Singleton<T> {
+ public:
+  void Awake() override {
+    Singleton<T>::Awake();
+    engine::Engine::Current().scenes().DontDestroyOnLoad(this->gameObject());
+  }
+};
+
+}  // namespace Orvane
