@@ -84,6 +84,7 @@ TEST_F(UiRenderTest, ShapesFillsFadesAndTextDrawInOneCallOverTheSky) {
   AddImage("Coin", {300, 400}, {120, 120}, "Coin", engine::Color::White());
   auto* faded = AddImage("Faded", {1600, 400}, {200, 200}, "", {1, 0, 0, 1});
   faded->gameObject()->AddComponent<engine::CanvasGroup>()->alpha = 0.5f;
+  AddImage("Up", {1700, 900}, {150, 150}, "ArrowUp", engine::Color::White());
   auto* label = Place("Label", {960, 700}, {800, 300})->AddComponent<engine::Text>();
   label->text = "LOADING <color=#FF0000>GO</color>";
   label->fontSize = 90;
@@ -105,6 +106,9 @@ TEST_F(UiRenderTest, ShapesFillsFadesAndTextDrawInOneCallOverTheSky) {
   EXPECT_LT(coin.b, 0.4f);                                           // gold
   EXPECT_TRUE(Near(At(picture, 300, 465), {0.1f, 0.1f, 0.3f}, 0.1f)); // round: the box corner stays clear
   EXPECT_TRUE(Near(At(picture, 1600, 400), {0.55f, 0.05f, 0.15f}, 0.08f));  // half-faded red
+  // An up arrow: its wide head on top, its narrow shaft below.
+  EXPECT_TRUE(Near(At(picture, 1662, 892), {1, 1, 1}));
+  EXPECT_TRUE(Near(At(picture, 1662, 850), {0.1f, 0.1f, 0.3f}));
   // Black and red letters on the panel.
   int dark = 0, red = 0;
   for (int x = 620; x < 1300; x += 3) {
