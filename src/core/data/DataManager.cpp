@@ -1,7 +1,5 @@
 #include "core/data/DataManager.h"
 
-#include <utility>  // engine/core/Routine.h uses std::exchange without including it
-
 namespace Orvane {
 
 void DataManager::Awake() {

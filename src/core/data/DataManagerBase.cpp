@@ -1,7 +1,6 @@
 #include "core/data/DataManagerBase.h"
 
 #include <algorithm>
-#include <utility>  // engine/core/Routine.h uses std::exchange without including it
 
 #include "core/data/DurableFile.h"
 #include "core/data/FileDataHelper.h"

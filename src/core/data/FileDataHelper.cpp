@@ -1,7 +1,5 @@
 #include "core/data/FileDataHelper.h"
 
-#include <utility>  // engine/core/Routine.h uses std::exchange without including it
-
 #include "core/data/DurableFile.h"
 #include "core/data/GZip.h"
 #include "engine/core/Device.h"
@@ -12,10 +10,6 @@ namespace Orvane {
 
 std::filesystem::path FileDataHelper::GetPath(const std::string& fileName) {
   return engine::Device::Current().DataFolder() / (fileName + ".gd");
-}
-
-std::string FileDataHelper::DumpCompact(const Json& json) {
-  return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 void FileDataHelper::Delete(const std::string& fileName) {

@@ -49,9 +49,8 @@ class FileDataHelper {
   // The compact JSON text of a record (invalid UTF-8 in its texts is replaced, never thrown on).
   template <JsonRecord T>
   static std::string ToSaveText(const T& record) {
-    return DumpCompact(RecordJson::Write(record));
+    return RecordJson::WriteText(record);
   }
-  static std::string DumpCompact(const Json& json);
 
   // The debug lines are written only while this is on.
   static inline bool LogDebug = false;

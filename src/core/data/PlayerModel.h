@@ -21,7 +21,6 @@ class PlayerModel : public PlayerModelBase {
   void ResetCustomData();
   // The daily-login reward can be shown: not yet claimed or handled today, and the cycle not done.
   bool ShowDaily() const;
-  int32_t MaxDaily() const { return maxDaily; }
 
   template <class Self, class Field>
   static void Fields(Self& self, Field&& field) {

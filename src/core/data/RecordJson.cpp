@@ -2,18 +2,28 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
+#include <limits>
 
 #include "core/data/HtmlColor.h"
 
 namespace Orvane::RecordJson {
 
-double FloatForJson(float value) {
-  if (!std::isfinite(value)) return 0.0;  // JSON has no infinities; a broken figure reads back as 0
+void TextWriter::AppendNumber(int64_t value) {
+  char text[24];
+  auto result = std::to_chars(text, text + sizeof(text), value);
+  out_.append(text, result.ptr);
+}
+
+// The shortest decimal that reads back to the same float (0.7f is written 0.7).
+void TextWriter::Value(float value) {
+  if (!std::isfinite(value)) value = 0;  // JSON has no infinities; a broken figure reads back as 0
   char text[32];
-  auto result = std::to_chars(text, text + sizeof(text) - 1, value);
-  *result.ptr = '\0';
-  return std::strtod(text, nullptr);
+  auto result = std::to_chars(text, text + sizeof(text), value);
+  out_.append(text, result.ptr);
+}
+
+void TextWriter::Value(const std::string& value) {
+  out_ += Json(value).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 std::string ColorForJson(const engine::Color& color) { return HtmlColor::ToHtmlStringRGBA(color); }

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
@@ -15,8 +14,8 @@ namespace Orvane {
 // Keys keep the order they were written in.
 using Json = nlohmann::ordered_json;
 
-// A record names its saved fields once, in save order, and the same list drives the writer and
-// the reader:
+// A record names its saved fields once, in save order, and the same list drives the writer
+// (TextWriter) and the reader (Read):
 //   template <class Self, class Field> static void Fields(Self& self, Field&& field) {
 //     field("ID", self.ID);
 //     field("Unlock", self.Unlock);
@@ -32,15 +31,11 @@ class JsonFieldError : public std::runtime_error {
 
 namespace RecordJson {
 
-template <JsonRecord T>
-Json Write(const T& record);
 // Fills the record from the keys the object holds; keys it lacks keep the record's values and
 // keys the record does not know are ignored. Throws JsonFieldError on a value of the wrong type.
 template <JsonRecord T>
 void Read(const Json& json, T& record);
 
-// A float as the shortest decimal that reads back to the same float (0.7f is written 0.7).
-double FloatForJson(float value);
 std::string ColorForJson(const engine::Color& color);
 
 void ReadValue(const Json& json, bool& value);
@@ -94,42 +89,73 @@ void ReadValue(const Json& json, std::optional<std::vector<T>>& list) {
   ReadValue(json, *list);
 }
 
-inline Json WriteValue(bool value) { return value; }
-inline Json WriteValue(int32_t value) { return value; }
-inline Json WriteValue(int64_t value) { return value; }
-inline Json WriteValue(float value) { return FloatForJson(value); }
-inline Json WriteValue(const std::string& value) { return value; }
-inline Json WriteValue(const engine::Color& value) { return ColorForJson(value); }
+// Appends the compact JSON text of values to a string.
+class TextWriter {
+ public:
+  explicit TextWriter(std::string& out) : out_(out) {}
 
-template <class E>
-  requires NamedEnum<E>
-Json WriteValue(E value) {
-  return static_cast<int32_t>(value);
-}
+  void Value(bool value) { out_ += value ? "true" : "false"; }
+  void Value(int32_t value) { AppendNumber(value); }
+  void Value(int64_t value) { AppendNumber(value); }
+  void Value(float value);
+  // Invalid UTF-8 is replaced, never thrown on.
+  void Value(const std::string& value);
+  void Value(const engine::Color& value) { Value(ColorForJson(value)); }
 
+  template <class E>
+    requires NamedEnum<E>
+  void Value(E value) {
+    AppendNumber(static_cast<int32_t>(value));
+  }
+
+  template <JsonRecord T>
+  void Value(const T& record) {
+    out_ += '{';
+    bool first = true;
+    T::Fields(record, [this, &first](const char* key, const auto& value) {
+      if (!first) out_ += ',';
+      first = false;
+      out_ += '"';
+      out_ += key;
+      out_ += "\":";
+      Value(value);
+    });
+    out_ += '}';
+  }
+
+  template <class T>
+  void Value(const std::vector<T>& list) {
+    out_ += '[';
+    for (size_t i = 0; i < list.size(); ++i) {
+      if (i > 0) out_ += ',';
+      Value(list[i]);
+    }
+    out_ += ']';
+  }
+
+  // An absent list is written as an empty array.
+  template <class T>
+  void Value(const std::optional<std::vector<T>>& list) {
+    if (list) {
+      Value(*list);
+    } else {
+      out_ += "[]";
+    }
+  }
+
+ private:
+  void AppendNumber(int64_t value);
+
+  std::string& out_;
+};
+
+// The compact JSON text of a record: keys in field order, no spaces or line breaks.
 template <JsonRecord T>
-Json WriteValue(const T& value) {
-  return Write(value);
-}
-
-template <class T>
-Json WriteValue(const std::vector<T>& list) {
-  Json array = Json::array();
-  for (const T& item : list) array.push_back(WriteValue(item));
-  return array;
-}
-
-// An absent list is written as an empty array.
-template <class T>
-Json WriteValue(const std::optional<std::vector<T>>& list) {
-  return list ? WriteValue(*list) : Json::array();
-}
-
-template <JsonRecord T>
-Json Write(const T& record) {
-  Json object = Json::object();
-  T::Fields(record, [&object](const char* key, const auto& value) { object[key] = WriteValue(value); });
-  return object;
+std::string WriteText(const T& record) {
+  std::string text;
+  text.reserve(4096);
+  TextWriter(text).Value(record);
+  return text;
 }
 
 template <JsonRecord T>

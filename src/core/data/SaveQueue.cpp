@@ -1,7 +1,5 @@
 #include "core/data/SaveQueue.h"
 
-#include <utility>  // engine/core/Routine.h uses std::exchange without including it
-
 #include "core/data/DurableFile.h"
 #include "core/data/GZip.h"
 #include "engine/core/Engine.h"

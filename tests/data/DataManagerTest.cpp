@@ -1,0 +1,327 @@
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "DataTestSupport.h"
+#include "core/data/DataManager.h"
+#include "core/data/DurableFile.h"
+#include "core/data/FileDataHelper.h"
+#include "core/data/GZip.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/ManualUtcClock.h"
+
+using namespace Orvane;
+using engine::UtcClock;
+
+namespace {
+
+constexpr int64_t kTicksPerHour = engine::kTicksPerSecond * 3600;
+// 2026-01-01 00:00 UTC.
+const int64_t kDay = UtcClock::UnixSecondsToTicks(1'767'225'600);
+
+int64_t At(int day, int hour, int minute = 0) {
+  return kDay + day * engine::kTicksPerDay + hour * kTicksPerHour + minute * engine::kTicksPerSecond * 60;
+}
+
+class DataManagerFixture : public datatest::DataFolderFixture {
+ protected:
+  // A data manager on the game's catalogues, not yet loaded.
+  DataManager* Make() {
+    auto* object = engine::GameObject::Create("DataManager");
+    auto* manager = object->AddComponent<DataManager>();
+    manager->catalogue = datatest::GameCatalogueForTests();
+    return manager;
+  }
+
+  DataManager* MakeLoaded() {
+    DataManager* manager = Make();
+    manager->StartRoutine(manager->DoLoadData());
+    EXPECT_TRUE(datatest::StepUntil(eng, [&] { return manager->dataLoaded; }));
+    return manager;
+  }
+
+  void WaitForSaves() {
+    EXPECT_TRUE(datatest::StepUntil(eng, [] { return !SaveQueue::Shared().Processing(); }));
+  }
+
+  void WriteSave(const PlayerModel& record) {
+    auto done = FileDataHelper::SaveAsync(DataManagerBase::SAVEFILE, record);
+    ASSERT_TRUE(datatest::StepUntil(eng, [&] { return datatest::Ready(done); }));
+  }
+
+  // The player as a data manager loads it from the given save at the given time.
+  PlayerModel LoadAt(const PlayerModel& saved, int64_t now) {
+    WriteSave(saved);
+    clock.Set(now);
+    return MakeLoaded()->playerModel();
+  }
+
+  std::filesystem::path GamePath() const { return SavePath(engine::Device::kPackageIdentifier); }
+
+  engine::ManualUtcClock clock{At(0, 12)};
+};
+
+}  // namespace
+
+TEST_F(DataManagerFixture, ANewPlayerStartsFromTheCatalogueDefaults) {
+  DataManager* manager = Make();
+  EXPECT_EQ(DataManager::Instance(), manager);
+  manager->StartRoutine(manager->DoLoadData());
+  EXPECT_FALSE(manager->dataLoaded);
+  eng.Step(1.0f / 60.0f);
+  EXPECT_TRUE(manager->dataLoaded);  // with no file, one frame later
+
+  for (const BikeModel& bike : *manager->GetBikeList()) {
+    EXPECT_EQ(bike.Unlock, bike.ID == 1) << bike.Name;
+    EXPECT_EQ(bike.CurLvPower + bike.CurLvHandling + bike.CurLvBrake + bike.CurLvSpeed, 0);
+    EXPECT_EQ(bike.CurrentColor, bike.DefaultColor);
+    EXPECT_EQ(bike.CurrentDecal, bike.DefaultDecal);
+    EXPECT_EQ(bike.CurrentKeyChain, bike.DefaultKeychain);
+  }
+  for (const ModeModel& mode : *manager->GetListMode()) EXPECT_EQ(mode.Unlock, mode.ID == 1) << mode.Name;
+  EXPECT_TRUE(manager->GetMode(1)->levels[0].Unlock);
+  const PlayerModel& player = manager->playerModel();
+  EXPECT_FALSE(player.dailyReward || player.dailyRewardShow || player.isDailySpin);
+  EXPECT_EQ(player.lastLogin, clock.NowTicks());
+  EXPECT_TRUE(manager->ShowDaily());
+  EXPECT_EQ(manager->CurrentBike()->ID, 1);
+  EXPECT_EQ(manager->CurrentCampaign()->Mode, CAMPAIGN_MODE_TYPE::LIBERTY);
+
+  // Nothing is written until the first save after loading.
+  WaitForSaves();
+  EXPECT_TRUE(std::filesystem::is_empty(folder));
+  manager->Save();
+  WaitForSaves();
+  EXPECT_TRUE(std::filesystem::exists(GamePath()));
+}
+
+TEST_F(DataManagerFixture, ALaterRunStartsFromTheSave) {
+  DataManager* first = MakeLoaded();
+  first->playerModel().currentCash = 5000;
+  first->UnlockBike(3);
+  first->playerModel().currentBike = 3;
+  first->UpgradeBike(UPGRADE_TYPE::Power);
+  first->UnlockColor(9);
+  first->UnlockGlove(2);
+  first->GetMap(2)->Unlock = true;
+  first->CurrentCampaign()->levels[1].Unlock = true;
+  first->GetMode(1)->curCampaign = 1;
+  first->GetMode(4)->trafficDensity = 30;
+  first->Save();
+  WaitForSaves();
+
+  // The file is the package identifier + ".gd": GZip of compact JSON, keys in the record's order.
+  std::string text = GZip::Decompress(DurableFile::ReadAll(GamePath()));
+  EXPECT_EQ(text.find('\n'), std::string::npos);
+  EXPECT_EQ(text.rfind("{\"name\":", 0), 0u);
+  EXPECT_NE(text.find("\"freeCoin\":0}"), std::string::npos);
+
+  DataManager* second = MakeLoaded();
+  EXPECT_EQ(DataManager::Instance(), second);
+  EXPECT_EQ(second->playerModel().currentCash, 5000);
+  BikeModel* bike = second->CurrentBike();
+  ASSERT_NE(bike, nullptr);
+  EXPECT_EQ(bike->ID, 3);
+  EXPECT_TRUE(bike->Unlock);
+  EXPECT_EQ(bike->CurLvPower, 1);
+  EXPECT_TRUE(second->GetColorSave(9)->Unlock);
+  EXPECT_TRUE(second->GetGlove(2)->Unlock);
+  EXPECT_EQ(second->playerModel().countBackHome, 5);  // a glove other than the first is owned
+  EXPECT_TRUE(second->GetMap(2)->Unlock);
+  EXPECT_TRUE(second->CurrentCampaign()->levels[1].Unlock);
+  EXPECT_EQ(second->GetMode(4)->trafficDensity, 30);
+  EXPECT_EQ(second->BikeOwnCount(), 2);
+}
+
+TEST_F(DataManagerFixture, ASaveTooSlowToReadIsNeverOverwritten) {
+  // A pipe stands in for a save whose read does not finish.
+  ASSERT_EQ(mkfifo(GamePath().c_str(), 0600), 0);
+  engine::LogCapture log;
+  DataManager* manager = Make();
+  manager->StartRoutine(manager->DoLoadData());
+  eng.RunFor(DataManagerBase::LOAD_DATA_TIMEOUT + 0.5f);
+  ASSERT_TRUE(manager->dataLoaded);
+  EXPECT_TRUE(log.Contains("[DataManager] Load data timed out; using default data for this session."));
+  EXPECT_FALSE(manager->SavesAllowed());
+  manager->playerModel().currentCash = 10;
+  manager->Save();
+  EXPECT_FALSE(SaveQueue::Shared().Processing());
+  EXPECT_TRUE(std::filesystem::is_fifo(GamePath()));
+
+  // The read finishes late: its record is ignored.
+  PlayerModel late;
+  late.currentCash = 777;
+  std::string bytes = GZip::Compress(FileDataHelper::ToSaveText(late));
+  int fd = open(GamePath().c_str(), O_WRONLY);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+  close(fd);
+  eng.RunFor(0.5f);
+  EXPECT_EQ(manager->playerModel().currentCash, 10);
+  manager->OnApplicationQuit();  // waits for the reader
+}
+
+TEST_F(DataManagerFixture, ADamagedSaveIsMovedAsideAndPlayStartsAfresh) {
+  std::ofstream(GamePath(), std::ios::binary) << "\x1f\x8b garbage";
+  DataManager* manager = MakeLoaded();
+  EXPECT_TRUE(manager->SavesAllowed());
+  EXPECT_EQ(manager->playerModel().currentCash, 0);
+  EXPECT_TRUE(std::filesystem::exists(DurableFile::AsidePath(GamePath())));
+  manager->Save();
+  WaitForSaves();
+  EXPECT_NO_THROW(GZip::Decompress(DurableFile::ReadAll(GamePath())));
+}
+
+TEST_F(DataManagerFixture, DailyRewardRollsOverAtTheFirstUtcMidnightAfterTheClaim) {
+  PlayerModel saved;
+  saved.dayLogin = 2;
+  saved.dailyReward = saved.dailyRewardShow = true;
+  saved.lastClaim = At(0, 23, 50);
+  saved.lastLogin = At(0, 23, 50);
+
+  PlayerModel justAfterMidnight = LoadAt(saved, At(1, 0, 10));
+  EXPECT_EQ(justAfterMidnight.dayLogin, 3);
+  EXPECT_FALSE(justAfterMidnight.dailyReward || justAfterMidnight.dailyRewardShow);
+
+  justAfterMidnight.isDailySpin = true;  // spun the wheel at 00:10
+  PlayerModel laterThatDay = LoadAt(justAfterMidnight, At(1, 15));
+  EXPECT_EQ(laterThatDay.dayLogin, 3);
+  EXPECT_TRUE(laterThatDay.isDailySpin);
+
+  PlayerModel sameDay = saved;
+  sameDay.lastClaim = At(1, 8);
+  sameDay.lastLogin = At(1, 8);
+  PlayerModel reopened = LoadAt(sameDay, At(1, 20));
+  EXPECT_EQ(reopened.dayLogin, 2);
+  EXPECT_TRUE(reopened.dailyReward);
+  EXPECT_FALSE(reopened.ShowDaily());
+}
+
+TEST_F(DataManagerFixture, ANewUtcDayResetsTheDaysAllowances) {
+  PlayerModel saved;
+  saved.dayLogin = 2;
+  saved.lastClaim = At(-3, 10);
+  saved.lastLogin = At(-1, 12);
+  saved.isDailySpin = true;
+  saved.dailyRewardShow = true;
+  saved.adsCashFreeCount = 3;
+  saved.adsGoldFreeCount = 2;
+  saved.adsPassiveIncomeCount = 4;
+  PlayerModel player = LoadAt(saved, At(0, 9));
+  EXPECT_EQ(player.dayLogin, 2);  // not claimed the day before: the cycle does not move on
+  EXPECT_FALSE(player.isDailySpin || player.dailyRewardShow);
+  EXPECT_EQ(player.adsCashFreeCount + player.adsGoldFreeCount + player.adsPassiveIncomeCount, 0);
+  EXPECT_TRUE(player.ShowDaily());
+}
+
+TEST_F(DataManagerFixture, RestartingOnTheSameDayGivesNoSecondFreeSpin) {
+  PlayerModel saved;  // never claimed a daily reward
+  saved.isDailySpin = true;
+  saved.adsCashFreeCount = 2;
+  saved.lastLogin = At(0, 8);
+  PlayerModel player = LoadAt(saved, At(0, 9));
+  EXPECT_TRUE(player.isDailySpin);
+  EXPECT_EQ(player.adsCashFreeCount, 2);
+}
+
+TEST_F(DataManagerFixture, AFullDiskRaisesTheDiskFullEventOncePerFailedSave) {
+  DataManager* manager = MakeLoaded();
+  int raised = 0;
+  manager->DiskFullAction.Subscribe([&] { ++raised; });
+  engine::LogCapture log;
+
+  std::filesystem::create_symlink("/dev/full", DurableFile::TempPath(GamePath()));
+  manager->Save();
+  WaitForSaves();
+  EXPECT_EQ(raised, 1);
+  EXPECT_EQ(log.Count("SAVE GAME ERROR: "), 1);
+
+  // Any other failure is logged but is not a full disk.
+  std::filesystem::create_directory(DurableFile::TempPath(GamePath()));
+  manager->Save();
+  WaitForSaves();
+  EXPECT_EQ(raised, 1);
+  EXPECT_EQ(log.Count("SAVE GAME ERROR: "), 2);
+}
+
+TEST_F(DataManagerFixture, BikeLookupsWrapAroundTheCatalogue) {
+  DataManager* manager = MakeLoaded();
+  const int32_t total = manager->TotalCar();
+  EXPECT_EQ(manager->GetBike(total, 1)->ID, 1);
+  EXPECT_EQ(manager->GetBike(1, -1)->ID, total);
+  EXPECT_EQ(manager->GetBike(2, 1)->ID, 3);
+  EXPECT_EQ(manager->GetBike(0, -1), nullptr);
+  manager->playerModel().currentBike = 0;
+  EXPECT_EQ(manager->CurrentBike()->ID, 1);
+  manager->playerModel().currentBike = total + 1;
+  EXPECT_EQ(manager->CurrentBike(), nullptr);
+}
+
+TEST_F(DataManagerFixture, LookupsByPositionOrIdGiveNothingOutsideTheLists) {
+  DataManager* manager = MakeLoaded();
+  const int32_t colors = static_cast<int32_t>(manager->GetColorList()->size());
+  EXPECT_EQ(manager->GetColor(1)->ID, 1);
+  EXPECT_EQ(manager->GetColor(0), nullptr);
+  EXPECT_EQ(manager->GetColor(colors + 1), nullptr);
+  EXPECT_EQ(manager->GetMap(0), nullptr);
+  EXPECT_EQ(manager->GetMap(5), nullptr);
+  EXPECT_EQ(manager->GetTimeList(4)->size(), 3u);
+  EXPECT_EQ(manager->GetTimeList(9), nullptr);
+  EXPECT_EQ(manager->GetDailyReward(0), nullptr);
+  EXPECT_EQ(manager->GetDailyReward(7), nullptr);
+  EXPECT_EQ(manager->GetDailyReward(6)->Type, REWARD_TYPE::BIKE);
+  EXPECT_EQ(manager->GetDecal(99), nullptr);
+  EXPECT_EQ(manager->GetKeyChain(2)->Type, CUSTOM_TYPE::KEYCHAIN);
+  EXPECT_EQ(manager->GetCustom(CUSTOM_TYPE::WHEEL, 1), nullptr);
+  EXPECT_EQ(manager->GetMode(9), nullptr);
+  EXPECT_EQ(manager->GetLevelNonCareer(3)->Mode, MODE_TYPE::ENDLESS);
+  EXPECT_EQ(manager->GetLevelNonCareer(9), nullptr);
+  EXPECT_EQ(manager->GetWord(99), nullptr);
+  EXPECT_EQ(manager->GetDailyQuest(1)->Id, 1);
+  EXPECT_EQ(manager->GetLvCareerSave(1), nullptr);  // nothing saved yet
+  EXPECT_EQ(manager->GetShopProduct(ProductEvent::ads_reward_gold)->ValueGold, 5);
+  EXPECT_EQ(manager->GetShopProduct(ProductEvent::none), nullptr);
+}
+
+TEST_F(DataManagerFixture, GoToNextLevelMovesThroughTheCampaigns) {
+  DataManager* manager = MakeLoaded();
+  CampaignModel* liberty = manager->CurrentCampaign();
+  EXPECT_EQ(manager->GoToNextLvCamp(nullptr), CAMPAIGN_MODE_TYPE::NONE);
+  EXPECT_EQ(manager->GoToNextLvCamp(liberty->GetLevel(3)), CAMPAIGN_MODE_TYPE::LIBERTY);
+  EXPECT_EQ(liberty->curLev, 4);
+  EXPECT_EQ(manager->GoToNextLvCamp(liberty->GetLevel(15)), CAMPAIGN_MODE_TYPE::DUST);
+  EXPECT_EQ(manager->GetMode(1)->curCampaign, 2);
+  EXPECT_EQ(manager->CurrentCampaign()->Mode, CAMPAIGN_MODE_TYPE::DUST);
+  EXPECT_EQ(manager->CurrentCampaign()->curLev, 1);
+  manager->GetMode(1)->curCampaign = 4;
+  EXPECT_EQ(manager->GoToNextLvCamp(manager->CurrentCampaign()->GetLevel(15)), CAMPAIGN_MODE_TYPE::NONE);
+}
+
+TEST_F(DataManagerFixture, ACampaignOpensWhenThePreviousOneIsDoneWithEnoughMedals) {
+  DataManager* manager = MakeLoaded();
+  EXPECT_TRUE(manager->CheckUnlockCampaign(CAMPAIGN_MODE_TYPE::LIBERTY, 99));
+  EXPECT_FALSE(manager->CheckUnlockCampaign(CAMPAIGN_MODE_TYPE::DUST, 3));
+  CampaignModel* liberty = manager->CurrentCampaign();
+  for (LevelModel& level : liberty->levels) level.Unlock = true;
+  EXPECT_EQ(manager->TotalCompletedCampaign(CAMPAIGN_MODE_TYPE::LIBERTY), 15);
+  EXPECT_FALSE(manager->CheckUnlockCampaign(CAMPAIGN_MODE_TYPE::DUST, 3));
+  for (int i = 0; i < 3; ++i) liberty->levels[static_cast<size_t>(i)].Medal = true;
+  EXPECT_EQ(manager->TotalMedal(), 3);
+  EXPECT_TRUE(manager->CheckUnlockCampaign(CAMPAIGN_MODE_TYPE::DUST, 3));
+  manager->playerModel().currentMode = 3;  // counts are for career and time trial only
+  EXPECT_EQ(manager->TotalMedal(), 0);
+}
+
+TEST_F(DataManagerFixture, Statistics) {
+  DataManager* manager = MakeLoaded();
+  const std::pair<int, const char*> times[] = {{3725, "1h2m"}, {0, "0h0m"}, {59, "0h0m"}, {36000, "10h0m"}};
+  for (const auto& [seconds, text] : times) {
+    manager->playerModel().totalRideTime = seconds;
+    EXPECT_EQ(manager->TotalTimeDrive(), text);
+  }
+  EXPECT_EQ(manager->MaxSpeedAllBike(), manager->GetBikeList()->back().SpeedBase);
+}
