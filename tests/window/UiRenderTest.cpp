@@ -74,7 +74,7 @@ bool Near(engine::Color a, engine::Color b, float tolerance = 0.06f) {
 
 }  // namespace
 
-TEST_F(UiRenderTest, ShapesFillsFadesAndTextDrawInOneCallOverTheSky) {
+TEST_F(UiRenderTest, ShapesFillsFadesAndTextDrawInOneCall) {
   AddImage("Backdrop", {960, 540}, {1920, 1080}, "", {0.1f, 0.1f, 0.3f, 1});
   AddImage("Panel", {960, 700}, {800, 300}, "Panel", {0.9f, 0.9f, 0.9f, 1});
   auto* bar = AddImage("LoadingBar", {960, 200}, {1000, 60}, "", {0, 0.8f, 0, 1});
@@ -94,7 +94,7 @@ TEST_F(UiRenderTest, ShapesFillsFadesAndTextDrawInOneCallOverTheSky) {
   engine::Bitmap picture = Render();
   ASSERT_FALSE(picture.empty());
   engine::PngWriter::Write(picture, "/tmp/orvane_ui_test.png");
-  EXPECT_EQ(draws, 2);  // the sky (no camera) and the whole UI
+  EXPECT_EQ(draws, 1);  // the whole UI (no camera: no sky)
   EXPECT_TRUE(Near(At(picture, 50, 1050), {0.1f, 0.1f, 0.3f}));     // backdrop
   EXPECT_TRUE(Near(At(picture, 580, 820), {0.9f, 0.9f, 0.9f}));     // inside the panel
   EXPECT_TRUE(Near(At(picture, 562, 852), {0.1f, 0.1f, 0.3f}));     // its rounded-off corner

@@ -80,17 +80,12 @@ void main() {
 // One triangle over the whole view at the far plane; each corner carries its view ray.
 const char* kSkyVertex = R"(#version 330 core
 uniform mat4 uInverseViewProjection;
-uniform int uHasView;
 out vec3 vRay;
 void main() {
   vec2 p = vec2((gl_VertexID & 1) * 4.0 - 1.0, (gl_VertexID & 2) * 2.0 - 1.0);
-  if (uHasView != 0) {
-    vec4 near = uInverseViewProjection * vec4(p, -1.0, 1.0);
-    vec4 far = uInverseViewProjection * vec4(p, 1.0, 1.0);
-    vRay = far.xyz / far.w - near.xyz / near.w;
-  } else {
-    vRay = vec3(0.0, p.y * 0.5, 1.0);
-  }
+  vec4 near = uInverseViewProjection * vec4(p, -1.0, 1.0);
+  vec4 far = uInverseViewProjection * vec4(p, 1.0, 1.0);
+  vRay = far.xyz / far.w - near.xyz / near.w;
   gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
@@ -125,15 +120,11 @@ GlSceneRenderer::~GlSceneRenderer() {
   glDeleteVertexArrays(1, &skyVao_);
 }
 
-void GlSceneRenderer::DrawSkyOnly(const Atmosphere& atmosphere) {
-  drawCalls_ = 0;
-  DrawSky(atmosphere, nullptr);
-}
-
 void GlSceneRenderer::Draw(const RenderFrame& frame) {
   drawCalls_ = 0;
-  if (frame.views.empty()) {
-    DrawSky(frame.atmosphere, nullptr);
+  if (frame.views.empty()) {  // no camera sees anything: black, under the UI
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
     return;
   }
   for (size_t v = 0; v < frame.views.size(); ++v) {
@@ -154,7 +145,7 @@ void GlSceneRenderer::Draw(const RenderFrame& frame) {
       first += batch.instances.size();
     }
     // The sky last, at the far plane, so only the pixels nothing covers are shaded.
-    if (v == 0) DrawSky(frame.atmosphere, &view);
+    if (v == 0) DrawSky(frame.atmosphere, view);
   }
   glBindVertexArray(0);
   glDisable(GL_CULL_FACE);
@@ -162,21 +153,14 @@ void GlSceneRenderer::Draw(const RenderFrame& frame) {
   meshes_.Collect();
 }
 
-void GlSceneRenderer::DrawSky(const Atmosphere& atmosphere, const CameraView* view) {
-  if (view) {
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_FALSE);
-  } else {
-    glDisable(GL_DEPTH_TEST);
-  }
+void GlSceneRenderer::DrawSky(const Atmosphere& atmosphere, const CameraView& view) {
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
   skyProgram_.Use();
-  glUniform1i(skyProgram_.Uniform("uHasView"), view ? 1 : 0);
-  if (view) {
-    Mat4 inverse = (view->projection * view->view).Inverse();
-    glUniformMatrix4fv(skyProgram_.Uniform("uInverseViewProjection"), 1, GL_FALSE, inverse.m);
-  }
+  Mat4 inverse = (view.projection * view.view).Inverse();
+  glUniformMatrix4fv(skyProgram_.Uniform("uInverseViewProjection"), 1, GL_FALSE, inverse.m);
   SetColor(skyProgram_.Uniform("uSky"), atmosphere.skyColor);
   SetColor(skyProgram_.Uniform("uHorizon"), atmosphere.horizonColor);
   glBindVertexArray(skyVao_);
