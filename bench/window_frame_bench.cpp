@@ -16,6 +16,12 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "art/SpriteArt.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiObject.h"
 
 namespace {
 
@@ -53,7 +59,67 @@ void BuildRace(const std::string& sceneName, int carCount) {
   cam->AddComponent<engine::Camera>();
 }
 
-// One frame of a race scene with 40 cars at 1280x720, drawn and presented: on the machines
+engine::RectTransform* Place(GameObject* parent, engine::Vec2 anchor, engine::Vec2 at, engine::Vec2 size) {
+  auto* rect = engine::UiObject::Create("Item", parent)->GetComponent<engine::RectTransform>();
+  rect->SetAnchors(anchor, anchor);
+  rect->SetSizeDelta(size);
+  rect->SetAnchoredPosition(at);
+  return rect;
+}
+
+engine::Image* AddImage(GameObject* parent, engine::Vec2 anchor, engine::Vec2 at, engine::Vec2 size,
+                        const char* sprite, engine::Color color) {
+  auto* image = Place(parent, anchor, at, size)->gameObject()->AddComponent<engine::Image>();
+  image->sprite = sprite;
+  image->color = color;
+  return image;
+}
+
+engine::Text* AddText(GameObject* parent, engine::Vec2 anchor, engine::Vec2 at, engine::Vec2 size, const char* text,
+                      int fontSize) {
+  auto* label = Place(parent, anchor, at, size)->gameObject()->AddComponent<engine::Text>();
+  label->text = text;
+  label->fontSize = fontSize;
+  label->alignment = engine::TextAnchor::MiddleCenter;
+  return label;
+}
+
+// What the in-ride screens put over the road: the top bar with the mission, score, distance,
+// time and money, the speed dial, the combo pop-up, the pause button and the pedals and
+// steering buttons.
+void BuildRideScreens() {
+  GameObject* canvas = engine::Canvas::Create("Canvas")->gameObject();
+  engine::Color panel{0, 0, 0, 0.45f};
+  AddImage(canvas, {0.5f, 1}, {0, -60}, {1920, 120}, "Panel", panel);
+  const char* top[] = {"SCORE 12,450", "2.35 KM", "01:24", "<color=#FFD400>x3</color> COMBO"};
+  for (int i = 0; i < 4; ++i) AddText(canvas, {0.5f, 1}, {-600.0f + i * 400, -60}, {360, 80}, top[i], 44);
+  AddImage(canvas, {1, 1}, {-260, -170}, {56, 56}, "Coin", engine::Color::White());
+  AddText(canvas, {1, 1}, {-140, -170}, {160, 60}, "1,250", 40);
+  AddImage(canvas, {1, 1}, {-260, -240}, {56, 56}, "Gem", engine::Color::White());
+  AddText(canvas, {1, 1}, {-140, -240}, {160, 60}, "35", 40);
+  AddImage(canvas, {0, 1}, {90, -190}, {110, 110}, "Button", panel);
+  AddText(canvas, {0, 1}, {90, -190}, {110, 110}, "II", 54);
+  auto* mission = AddImage(canvas, {0.5f, 1}, {0, -160}, {700, 26}, "LoadingBar", {0.2f, 0.9f, 0.3f, 1});
+  mission->type = engine::Image::Type::Filled;
+  mission->fillMethod = engine::Image::FillMethod::Horizontal;
+  mission->SetFillAmount(0.6f);
+  AddText(canvas, {0.5f, 1}, {0, -205}, {900, 50}, "Overtake 20 cars <color=#FFD400>12/20</color>", 34);
+  AddImage(canvas, {0.5f, 0}, {0, 150}, {260, 260}, "Circle", panel);
+  auto* rpm = AddImage(canvas, {0.5f, 0}, {0, 150}, {240, 240}, "Circle", {1, 0.4f, 0.1f, 0.9f});
+  rpm->type = engine::Image::Type::Filled;
+  rpm->SetFillAmount(0.7f);
+  AddText(canvas, {0.5f, 0}, {0, 160}, {200, 100}, "187", 80);
+  AddText(canvas, {0.5f, 0}, {0, 95}, {200, 40}, "KM/H", 28);
+  AddImage(canvas, {0, 0}, {150, 150}, {180, 180}, "ArrowLeft", {1, 1, 1, 0.8f});
+  AddImage(canvas, {0, 0}, {380, 150}, {180, 180}, "ArrowRight", {1, 1, 1, 0.8f});
+  AddImage(canvas, {1, 0}, {-380, 160}, {170, 220}, "Button", {0.8f, 0.15f, 0.1f, 0.85f});
+  AddText(canvas, {1, 0}, {-380, 160}, {170, 220}, "BRAKE", 36);
+  AddImage(canvas, {1, 0}, {-160, 180}, {170, 260}, "Button", {0.15f, 0.7f, 0.2f, 0.85f});
+  AddText(canvas, {1, 0}, {-160, 180}, {170, 260}, "GAS", 40);
+  AddText(canvas, {0.5f, 0.5f}, {0, 200}, {800, 120}, "NEAR MISS! <color=#FFD400>+250</color>", 70);
+}
+
+// One frame of a race scene with 40 cars and the in-ride screens at 1280x720, drawn and presented: on the machines
 // without a graphics card this is Mesa's software renderer. Run under a display
 // (xvfb-run -s "-screen 0 1920x1080x24" build/orvane_bench --benchmark_filter=Window).
 void BM_WindowRaceFrame(benchmark::State& state, const char* sceneName) {
@@ -62,9 +128,13 @@ void BM_WindowRaceFrame(benchmark::State& state, const char* sceneName) {
     return;
   }
   engine::Engine eng;
-  eng.scenes().Register(sceneName, [sceneName](engine::Scene&) { BuildRace(sceneName, 40); });
+  SpriteArt::Register(eng);
+  eng.scenes().Register(sceneName, [sceneName](engine::Scene&) {
+    BuildRace(sceneName, 40);
+    BuildRideScreens();
+  });
   eng.scenes().LoadScene(sceneName);
-  auto window = engine::SdlWindow::Open({std::getenv("BW") ? atoi(std::getenv("BW")) : 1280, std::getenv("BH") ? atoi(std::getenv("BH")) : 720, "bench", false, false});
+  auto window = engine::SdlWindow::Open({1280, 720, "bench", false, false});
   if (!window) {
     state.SkipWithError("no OpenGL 3.3 window");
     return;

@@ -72,6 +72,14 @@ float Star(vec2 p, float r) {
 void main() {
   if (vClip.z >= vClip.x && (vScreen.x < vClip.x || vScreen.y < vClip.y || vScreen.x > vClip.z || vScreen.y > vClip.w))
     discard;
+  if (vKind == 0) {                   // plain rectangle
+    fragColor = vColor;
+    return;
+  }
+  if (vKind == 9) {                   // text
+    fragColor = vec4(vColor.rgb, vColor.a * texture(uAtlas, vUv).r);
+    return;
+  }
   vec2 extent = vSize * 0.5;
   vec2 p = (vUv - 0.5) * vSize;      // units from the centre
   float s = min(extent.x, extent.y);
@@ -107,8 +115,6 @@ void main() {
   } else if (vKind == 8) {            // tick
     float d = min(Segment(n, vec2(-0.7, 0.0), vec2(-0.2, -0.5)), Segment(n, vec2(-0.2, -0.5), vec2(0.75, 0.55)));
     a = Cover((d - 0.16) * s);
-  } else if (vKind == 9) {            // text
-    a = texture(uAtlas, vUv).r;
   }
   fragColor = vec4(vColor.rgb * tint, vColor.a * a);
 }
