@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string>
 
+#include "engine/backend/sdl/ForeignAllocations.h"
+
 namespace engine {
 namespace {
 
@@ -121,6 +123,7 @@ GlSceneRenderer::~GlSceneRenderer() {
 }
 
 void GlSceneRenderer::Draw(const RenderFrame& frame) {
+  ForeignAllocations foreign;  // the driver compiles shader variants as it meets new states
   drawCalls_ = 0;
   if (frame.views.empty()) {  // no camera sees anything: black, under the UI
     glClearColor(0, 0, 0, 1);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/backend/sdl/ForeignAllocations.h"
 #include "engine/render/Mat4.h"
 #include "engine/render/SpriteShapes.h"
 #include "engine/ui/Image.h"
@@ -230,6 +231,7 @@ void GlUiRenderer::Draw(const std::vector<UiDrawItem>& items, const SpriteShapes
   Build(items, shapes, pixelsPerUnit);
   if (atlas_.generation() != generation) Build(items, shapes, pixelsPerUnit);  // the atlas filled up midway
   if (vertices_.empty()) return;
+  ForeignAllocations foreign;  // the driver compiles shader variants as it meets new states
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);

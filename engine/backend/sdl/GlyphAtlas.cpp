@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/backend/sdl/ForeignAllocations.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -24,6 +25,7 @@ float GlyphAtlas::SizedFont::Advance(char32_t codepoint) const {
 }
 
 GlyphAtlas::GlyphAtlas() {
+  ForeignAllocations foreign;
   if (!TTF_WasInit() && TTF_Init() != 0) {
     Log::Warning(std::string("[Text] No text drawing: ") + TTF_GetError());
     return;
