@@ -40,7 +40,6 @@ class AudioSource : public ComponentOf<AudioSource> {
 
   // True while the clip or a one-shot plays and the source is not paused.
   bool isPlaying() const;
-  bool isPaused() const { return paused_; }
   // Seconds into the playing clip.
   float time() const { return time_; }
   AudioOutput::SourceId outputId() const { return id_; }

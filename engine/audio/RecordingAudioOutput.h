@@ -22,8 +22,8 @@ class RecordingAudioOutput : public AudioOutput {
     float pitch = 1;
     bool loop = false;
     State state = State::Stopped;
-    std::string clip;        // the clip of the last Play
-    float playedFrom = 0;    // where the last Play started
+    std::string clip;      // the clip of the last Play
+    float playedFrom = 0;  // where the last Play started
     int playCount = 0;
     std::vector<OneShot> oneShots;
   };

@@ -160,6 +160,10 @@ GameObject* GameObject::Find(const std::string& path) {
   return nullptr;
 }
 
+std::vector<Scene*> GameObject::LoadedScenes() { return Engine::Current().scenes().AllScenes(); }
+
+std::vector<GameObject*> GameObject::SceneRoots(const Scene& scene) { return scene.GetRootGameObjects(); }
+
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;

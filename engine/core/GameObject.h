@@ -38,6 +38,9 @@ class GameObject : public Object {
 
   // The first active object named so in the loaded scenes; "a/b" finds b under root a.
   static GameObject* Find(const std::string& path);
+  // Every component of type T in the loaded scenes (and the surviving objects), in tree order.
+  template <class T>
+  static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
 
   ~GameObject() override;
 
@@ -131,6 +134,8 @@ class GameObject : public Object {
 
  private:
   explicit GameObject(std::string name);
+  static std::vector<Scene*> LoadedScenes();
+  static std::vector<GameObject*> SceneRoots(const Scene& scene);
   Component* Attach(std::unique_ptr<Component> component);
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
@@ -156,6 +161,15 @@ class GameObject : public Object {
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
 };
+
+template <class T>
+std::vector<T*> GameObject::FindObjectsOfType(bool includeInactive) {
+  std::vector<T*> out;
+  for (Scene* scene : LoadedScenes()) {
+    for (GameObject* root : SceneRoots(*scene)) root->CollectInChildren<T>(out, includeInactive);
+  }
+  return out;
+}
 
 template <class T>
 T* Component::GetComponent() const {

@@ -9,8 +9,7 @@ namespace engine {
 
 CanvasGroup::State CanvasGroup::Apply(State inherited) const {
   State base = ignoreParentGroups ? State{} : inherited;
-  return {base.alpha * Mathf::Clamp01(alpha), base.interactable && interactable,
-          base.blocksRaycasts && blocksRaycasts};
+  return {base.alpha * Mathf::Clamp01(alpha), base.interactable && interactable, base.blocksRaycasts && blocksRaycasts};
 }
 
 CanvasGroup::State CanvasGroup::ApplyGroupsOf(const GameObject& object, State inherited) {

@@ -10,8 +10,10 @@ void ContentSizeFitter::SetLayout() {
   auto* group = GetComponent<LayoutGroup>();
   if (!rect || !group || !group->enabled()) return;
   Vec2 preferred = group->PreferredSize();
-  if (horizontalFit == FitMode::PreferredSize) rect->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, preferred.x);
-  if (verticalFit == FitMode::PreferredSize) rect->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, preferred.y);
+  if (horizontalFit == FitMode::PreferredSize)
+    rect->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, preferred.x);
+  if (verticalFit == FitMode::PreferredSize)
+    rect->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, preferred.y);
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiObject.h"
@@ -17,7 +18,7 @@ Dropdown::Dropdown(const Dropdown& other)
     : ComponentOf(other), options(other.options), captionText(other.captionText), value_(other.value_) {}
 
 void Dropdown::AddOptions(const std::vector<std::string>& texts) {
-  for (const std::string& text : texts) options.push_back({text, std::string()});
+  options.insert(options.end(), texts.begin(), texts.end());
   RefreshShownValue();
 }
 
@@ -31,7 +32,7 @@ void Dropdown::RefreshShownValue() {
   Text* caption = captionText.Get();
   if (!caption) return;
   bool valid = value_ >= 0 && value_ < static_cast<int>(options.size());
-  caption->text = valid ? options[value_].text : std::string();
+  caption->text = valid ? options[value_] : std::string();
 }
 
 void Dropdown::Show() {
@@ -105,6 +106,7 @@ GameObject* Dropdown::MakeList(GameObject& canvasRoot) {
   layout->controlChildWidth = true;
   layout->controlChildHeight = true;
   for (int i = 0; i < static_cast<int>(options.size()); ++i) MakeItem(*list, i);
+  LayoutRebuilder::Rebuild(*list);
   return list;
 }
 
@@ -122,7 +124,7 @@ void Dropdown::MakeItem(GameObject& list, int index) {
   labelRect->SetAnchors({0, 0}, {1, 1});
   labelRect->SetSizeDelta({0, 0});
   auto* text = label->AddComponent<Text>();
-  text->text = options[index].text;
+  text->text = options[index];
   text->color = Color::Black();
   text->alignment = TextAnchor::MiddleLeft;
   text->raycastTarget = false;

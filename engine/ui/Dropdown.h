@@ -16,16 +16,11 @@ class Text;
 // option. onValueChanged is raised for every change but those made with SetValueWithoutNotify.
 class Dropdown : public ComponentOf<Dropdown, Selectable>, public IPointerClickHandler {
  public:
-  struct Option {
-    std::string text;
-    std::string image;
-  };
-
   Dropdown() = default;
   Dropdown(const Dropdown& other);
   Dropdown& operator=(const Dropdown&) = delete;
 
-  std::vector<Option> options;
+  std::vector<std::string> options;
   Ref<Text> captionText;
   Event<int> onValueChanged;
 

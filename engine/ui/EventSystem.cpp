@@ -93,7 +93,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vec2 screenPoint) const {
       if (!visit.group.blocksRaycasts) return;
       for (Graphic* graphic : visit.object.GetComponents<Graphic>()) {
         if (!graphic->enabled() || !graphic->raycastTarget) continue;
-        if (graphic->IsHitBy(screenPoint) && visit.InsideMasks(screenPoint)) {
+        if (visit.placed.Contains(screenPoint) && visit.InsideMasks(screenPoint)) {
           drawOrder.push_back({&visit.object, graphic, visit.inputBlocked});
         }
       }

@@ -62,8 +62,6 @@ class EventSystem {
   // Text typed on the keyboard, for the focused input field (fed by the window backend).
   void TypeText(const std::string& text) { typed_ += text; }
 
-  const PointerEventData& pointer() const { return pointer_; }
-
  private:
   struct Hit {
     GameObject* object = nullptr;

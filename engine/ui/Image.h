@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Vec2.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {

@@ -77,8 +77,9 @@ void InputField::OnCloned(const CloneMap& map) {
 }
 
 void InputField::Set(const std::string& text, bool notify) {
-  std::string limited =
-      characterLimit > 0 && CodePoints(text) > static_cast<size_t>(characterLimit) ? FirstCodePoints(text, characterLimit) : text;
+  std::string limited = characterLimit > 0 && CodePoints(text) > static_cast<size_t>(characterLimit)
+                            ? FirstCodePoints(text, characterLimit)
+                            : text;
   if (limited == text_) return;
   text_ = limited;
   ShowText();

@@ -10,8 +10,8 @@ namespace engine {
 struct PointerEventData {
   int pointerId = 0;
   Vec2 position;
-  Vec2 delta;          // movement since the last event of this pointer
-  Vec2 pressPosition;  // where the press began
+  Vec2 delta;                             // movement since the last event of this pointer
+  Vec2 pressPosition;                     // where the press began
   Ref<GameObject> pointerCurrentRaycast;  // the topmost UI object under the pointer
   Ref<GameObject> pointerEnter;           // the object the pointer is over
   Ref<GameObject> pointerPress;           // the object that took the press (down or click handler)

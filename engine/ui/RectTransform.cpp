@@ -31,15 +31,12 @@ void RectTransform::Change(F&& change) {
   RefreshSubtree();
 }
 
-void RectTransform::SetAnchorMin(Vec2 anchor) {
-  Change([&] { anchorMin_ = anchor; });
-}
+void RectTransform::SetAnchorMin(Vec2 anchor) { SetAnchors(anchor, anchorMax_); }
 
-void RectTransform::SetAnchorMax(Vec2 anchor) {
-  Change([&] { anchorMax_ = anchor; });
-}
+void RectTransform::SetAnchorMax(Vec2 anchor) { SetAnchors(anchorMin_, anchor); }
 
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
+  if (min == anchorMin_ && max == anchorMax_) return;
   Change([&] {
     anchorMin_ = min;
     anchorMax_ = max;
@@ -47,10 +44,12 @@ void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
 }
 
 void RectTransform::SetPivot(Vec2 pivot) {
+  if (pivot == pivot_) return;
   Change([&] { pivot_ = pivot; });
 }
 
 void RectTransform::SetSizeDelta(Vec2 sizeDelta) {
+  if (sizeDelta == sizeDelta_) return;
   Change([&] { sizeDelta_ = sizeDelta; });
 }
 
@@ -70,27 +69,38 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
   SetSizeDelta(delta);
 }
 
-Vec2 RectTransform::size() const {
-  Vec2 parentSize = ParentRectNow().size();
-  return Vec2::Scale(parentSize, anchorMax_ - anchorMin_) + sizeDelta_;
-}
+Vec2 RectTransform::size() const { return rect().size(); }
 
-Rect RectTransform::rect() const {
-  Vec2 s = size();
+Rect RectTransform::rect() const { return RectWithin(ParentRectNow()); }
+
+Rect RectTransform::RectWithin(const Rect& parentRect) const {
+  Vec2 s = Vec2::Scale(parentRect.size(), anchorMax_ - anchorMin_) + sizeDelta_;
   return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
 }
 
 RectTransform* RectTransform::parentRect() const {
   GameObject* parent = gameObject() ? gameObject()->parent() : nullptr;
-  return parent ? parent->GetComponent<RectTransform>() : nullptr;
+  if (!parent) return nullptr;
+  if (parent == parentObject_ && parentRect_) return parentRect_.Get();
+  RectTransform* rect = parent->GetComponent<RectTransform>();
+  parentObject_ = parent;
+  parentRect_ = rect;
+  return rect;
 }
 
 std::array<Vec3, 4> RectTransform::GetWorldCorners() const {
   RefreshChain();
-  Rect r = rect();
+  return WorldCornersAsIs(rect());
+}
+
+std::array<Vec3, 4> RectTransform::WorldCornersAsIs(const Rect& r) const {
+  // Transform::TransformPoint, with the world placement worked out once for the four corners.
   const Transform& t = transform();
-  return {t.TransformPoint({r.x, r.y, 0}), t.TransformPoint({r.x, r.y + r.height, 0}),
-          t.TransformPoint({r.x + r.width, r.y + r.height, 0}), t.TransformPoint({r.x + r.width, r.y, 0})};
+  Vec3 origin = t.position();
+  Quat rotation = t.rotation();
+  Vec3 scale = t.lossyScale();
+  auto world = [&](float x, float y) { return origin + rotation * Vec3::Scale(scale, {x, y, 0}); };
+  return {world(r.x, r.y), world(r.x, r.y + r.height), world(r.x + r.width, r.y + r.height), world(r.x + r.width, r.y)};
 }
 
 Rect RectTransform::worldRect() const {
@@ -112,6 +122,10 @@ Vec2 RectTransform::worldCenter() const {
 
 bool RectTransform::ScreenPointToLocalPoint(Vec2 screen, Vec2& local) const {
   RefreshChain();
+  return LocalPointAsIs(screen, local);
+}
+
+bool RectTransform::LocalPointAsIs(Vec2 screen, Vec2& local) const {
   Vec3 scale = transform().lossyScale();
   constexpr float kTiny = 1e-6f;
   if (std::fabs(scale.x) < kTiny || std::fabs(scale.y) < kTiny) return false;
@@ -126,9 +140,11 @@ bool RectTransform::ContainsScreenPoint(Vec2 screen) const {
   return ScreenPointToLocalPoint(screen, local) && rect().Contains(local);
 }
 
-void RectTransform::Refresh() const {
-  ReadBackOutsideMove();
-  Write();
+void RectTransform::Refresh() const { RefreshWithin(ParentRectNow()); }
+
+void RectTransform::RefreshWithin(const Rect& parentRect) const {
+  ReadBackOutsideMove(parentRect);
+  Write(parentRect);
 }
 
 void RectTransform::RefreshChain() const {
@@ -147,23 +163,23 @@ Vec2 RectTransform::AnchorReference(const Rect& parentRect) const {
   return parentRect.min() + Vec2::Scale(parentRect.size(), anchor);
 }
 
-void RectTransform::ReadBackOutsideMove() const {
+void RectTransform::ReadBackOutsideMove(const Rect& parentNow) const {
   const Vec3& local = transform().localPosition;
   if (local.x == written_.x && local.y == written_.y) return;
   bool sameParent = writtenForParent_ && writtenParent_.Get() == parentRect();
-  Rect basis = sameParent ? writtenParentRect_ : ParentRectNow();
+  Rect basis = sameParent ? writtenParentRect_ : parentNow;
   anchoredPosition_ = Vec2{local.x, local.y} - AnchorReference(basis);
   written_ = local;
 }
 
-void RectTransform::Write() const {
-  Rect parent = ParentRectNow();
+void RectTransform::Write(const Rect& parent) const {
   Vec2 p = AnchorReference(parent) + anchoredPosition_;
   Vec3& local = transform().localPosition;
   local = {p.x, p.y, local.z};
   written_ = local;
   writtenParentRect_ = parent;
-  writtenParent_ = parentRect();
+  RectTransform* parentNow = parentRect();
+  if (writtenParent_.Get() != parentNow) writtenParent_ = parentNow;
   writtenForParent_ = true;
 }
 

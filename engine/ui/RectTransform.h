@@ -61,11 +61,21 @@ class RectTransform : public ComponentOf<RectTransform> {
   // Refresh of this rectangle's ancestors and then of itself.
   void RefreshChain() const;
 
+  // For walks over the tree that go parents first and hand each rectangle its parent's: the
+  // same as rect() and Refresh(), given the parent's rectangle; and the two point queries on a
+  // tree already refreshed.
+  Rect RectWithin(const Rect& parentRect) const;
+  void RefreshWithin(const Rect& parentRect) const;
+  bool LocalPointAsIs(Vec2 screen, Vec2& local) const;
+  std::array<Vec3, 4> WorldCornersAsIs(const Rect& localRect) const;
+
  private:
   Rect ParentRectNow() const;
   Vec2 AnchorReference(const Rect& parentRect) const;
-  void ReadBackOutsideMove() const;
-  void Write() const;
+  void ReadBackOutsideMove() const { ReadBackOutsideMove(ParentRectNow()); }
+  void ReadBackOutsideMove(const Rect& parentNow) const;
+  void Write() const { Write(ParentRectNow()); }
+  void Write(const Rect& parentNow) const;
   // Runs a change of the layout values with the outside moves read back before it and the
   // subtree placed again after it.
   template <class F>
@@ -83,6 +93,10 @@ class RectTransform : public ComponentOf<RectTransform> {
   mutable Rect writtenParentRect_;
   mutable Ref<RectTransform> writtenParent_;
   mutable bool writtenForParent_ = false;
+
+  // The parent's rectangle as last looked up, for the parent object it belongs to.
+  mutable const GameObject* parentObject_ = nullptr;
+  mutable Ref<RectTransform> parentRect_;
 };
 
 }  // namespace engine

@@ -95,8 +95,8 @@ void Slider::SetFromPointer(Vec2 screenPoint) {
   Vec2 local;
   if (!track || !track->ScreenPointToLocalPoint(screenPoint, local)) return;
   Rect r = track->rect();
-  float along = Axis() == 0 ? Mathf::InverseLerp(r.x, r.x + r.width, local.x)
-                            : Mathf::InverseLerp(r.y, r.y + r.height, local.y);
+  float along =
+      Axis() == 0 ? Mathf::InverseLerp(r.x, r.x + r.width, local.x) : Mathf::InverseLerp(r.y, r.y + r.height, local.y);
   SetNormalizedValue(Reversed() ? 1 - along : along);
 }
 
@@ -109,9 +109,7 @@ RectTransform* Slider::TrackRect() const {
   return GetComponent<RectTransform>();
 }
 
-int Slider::Axis() const {
-  return direction == Direction::LeftToRight || direction == Direction::RightToLeft ? 0 : 1;
-}
+int Slider::Axis() const { return direction == Direction::LeftToRight || direction == Direction::RightToLeft ? 0 : 1; }
 
 bool Slider::Reversed() const { return direction == Direction::RightToLeft || direction == Direction::TopToBottom; }
 

@@ -4,7 +4,17 @@
 namespace engine {
 
 // Where text sits in its rectangle, or children in a layout group.
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
+};
 
 // The anchor as fractions of the free space: x 0 left .. 1 right, y 0 top .. 1 bottom.
 inline Vec2 AnchorFractions(TextAnchor anchor) {

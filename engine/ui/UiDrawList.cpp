@@ -14,8 +14,8 @@ namespace {
 
 bool ClipOf(const UiVisit& visit, Rect& clip) {
   if (visit.masks.empty()) return false;
-  clip = visit.masks.front()->worldRect();
-  for (const RectTransform* mask : visit.masks) clip = clip.Intersect(mask->worldRect());
+  clip = visit.masks.front().WorldBounds();
+  for (const UiPlacedRect& mask : visit.masks) clip = clip.Intersect(mask.WorldBounds());
   return true;
 }
 
@@ -30,9 +30,9 @@ std::vector<UiDrawItem> UiDrawList::Collect() {
       for (const Graphic* graphic : visit.object.GetComponents<Graphic>()) {
         if (!graphic->enabled()) continue;
         UiDrawItem item{graphic, {}, graphic->color, visit.group.alpha, visit.object.transform().lossyScale().x,
-                        false, {}};
+                        false,   {}};
         item.color.a *= visit.group.alpha;
-        auto corners = visit.rect.GetWorldCorners();
+        auto corners = visit.placed.rect->WorldCornersAsIs(visit.placed.local);
         for (size_t i = 0; i < corners.size(); ++i) item.corners[i] = {corners[i].x, corners[i].y};
         item.clipped = ClipOf(visit, item.clip);
         items.push_back(item);

@@ -4,6 +4,7 @@
 
 #include "engine/math/Vec2.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Rect.h"
 
 namespace engine {
 
@@ -11,13 +12,23 @@ class Canvas;
 class GameObject;
 class RectTransform;
 
-// One UI object as the walk reaches it, with what its parents pass down to it.
+// A rectangle with its local extent as the walk found it.
+struct UiPlacedRect {
+  const RectTransform* rect;
+  Rect local;
+
+  bool Contains(Vec2 screenPoint) const;
+  Rect WorldBounds() const;
+};
+
+// One UI object as the walk reaches it (its transform in step), with what its parents pass
+// down to it.
 struct UiVisit {
   GameObject& object;
-  const RectTransform& rect;
+  UiPlacedRect placed;
   CanvasGroup::State group;
-  bool inputBlocked;                                // a parent (or itself) blocks pointer input
-  const std::vector<const RectTransform*>& masks;   // the clipping rectangles above it
+  bool inputBlocked;                       // a parent (or itself) blocks pointer input
+  const std::vector<UiPlacedRect>& masks;  // the clipping rectangles above it
 
   bool InsideMasks(Vec2 screenPoint) const;
 };
@@ -30,8 +41,12 @@ class UiWalker {
   static void Walk(const Canvas& canvas, const Visitor& visit);
 
  private:
-  static void Visit(GameObject& object, CanvasGroup::State group, bool inputBlocked,
-                    std::vector<const RectTransform*>& masks, const Visitor& visit);
+  struct Inherited {
+    Rect parentRect;
+    CanvasGroup::State group;
+    bool inputBlocked;
+  };
+  static void Visit(GameObject& object, Inherited inherited, std::vector<UiPlacedRect>& masks, const Visitor& visit);
   static bool BlocksInput(const GameObject& object);
 };
 

@@ -1,16 +1,18 @@
 #include <gtest/gtest.h>
 
+#include "core/data/FileDataHelper.h"
+
 #include <filesystem>
 #include <set>
 
 #include "core/app/MainSceneBuilder.h"
 #include "core/app/RouteController.h"
+#include "core/app/UILanguage.h"
+#include "core/app/UISelectAge.h"
 #include "core/audio/MusicManager.h"
 #include "core/data/DataManager.h"
 #include "core/ui/MenuMainUI.h"
-#include "core/ui/UILanguage.h"
 #include "core/ui/UIManager.h"
-#include "core/ui/UISelectAge.h"
 #include "core/ui/UIToast.h"
 #include "engine/core/Device.h"
 #include "engine/core/Engine.h"
@@ -40,7 +42,11 @@ class RouteControllerTest : public ::testing::Test {
     eng.scenes().LoadScene("1_MainScene");
     route = RouteController::Instance();
   }
-  ~RouteControllerTest() override { fs::remove_all(dataDir); }
+  ~RouteControllerTest() override {
+    FileDataHelper::FlushSaves();  // no save may still be writing into the folder
+    std::error_code ignored;
+    fs::remove_all(dataDir, ignored);
+  }
 
   // Runs the start sequence past its 7.5 s wait for remote configuration.
   void RunStart() { eng.RunFor(9.0f); }
@@ -146,8 +152,8 @@ TEST_F(RouteControllerTest, SecondNavigationWhileOneRunsIsIgnored) {
   EXPECT_EQ(raised, 1);
   EXPECT_EQ(logs.Count(kGarageLoaded), 2);
   EXPECT_TRUE(Shown<MenuMainUI>());
-  EXPECT_EQ(MusicManager::Instance()->selected, BG_MUSIC::MAIN);
-  EXPECT_TRUE(MusicManager::Instance()->playing);
+  EXPECT_EQ(MusicManager::Instance()->music->clip(), MusicManager::Instance()->musicMain);
+  EXPECT_TRUE(MusicManager::Instance()->music->isPlaying());
 }
 
 TEST_F(RouteControllerTest, GarageRoutineRaisesOnGaraLoadedEvenWhenTheSwapFails) {
@@ -193,7 +199,7 @@ TEST_F(RouteControllerTest, RaceSceneThatFailsToLoadReturnsToTheGarageWithAToast
   route->WinterNight = "no_such_scene";
   route->StartEndless(4, 3, false);
   ASSERT_TRUE(eng.RunUntil([this] { return Shown<UIToast>(); }, 5.0f));
-  EXPECT_FALSE(UIManager::Instance()->GetUI<UIToast>()->message.empty());
+  EXPECT_FALSE(UIManager::Instance()->GetUI<UIToast>()->message->text.empty());
   ASSERT_TRUE(FinishNavigation());
   eng.RunFor(0.5f);
   EXPECT_FALSE(route->coroutineRuning);
@@ -256,22 +262,25 @@ TEST_F(RouteControllerTest, UserInfoOffersLanguageThenAgeThenTheGarage) {
 
   player.chooseLang = false;
   route->GetUserInfo();
+  eng.RunFor(0.5f);  // the screens animate in and out
   EXPECT_TRUE(Shown<UILanguage>());
 
   player.chooseLang = true;
   player.chooseAge = false;
   route->GetUserInfo();
+  eng.RunFor(0.5f);  // the screens animate in and out
   EXPECT_TRUE(Shown<UISelectAge>());
   EXPECT_FALSE(Shown<UILanguage>());
   EXPECT_FALSE(AdsController::Instance()->gameLoaded);
 
   player.chooseAge = true;
   route->GetUserInfo();
+  eng.RunFor(0.5f);  // the screens animate in and out
   EXPECT_TRUE(Shown<MenuMainUI>());
   EXPECT_FALSE(Shown<UISelectAge>());
   EXPECT_TRUE(AdsController::Instance()->gameLoaded);
-  EXPECT_TRUE(MusicManager::Instance()->playing);
-  EXPECT_FLOAT_EQ(MusicManager::Instance()->volume, 0.0f);
+  EXPECT_TRUE(MusicManager::Instance()->music->isPlaying());
+  EXPECT_FLOAT_EQ(MusicManager::Instance()->music->volume(), 0.0f);
 }
 
 TEST_F(RouteControllerTest, NetworkReturningAfterAnOfflineStartStartsTheAdsAgain) {

@@ -142,9 +142,9 @@ TEST_F(DataManagerFixture, ASaveTooSlowToReadIsNeverOverwritten) {
   ASSERT_EQ(mkfifo(GamePath().c_str(), 0600), 0);
   engine::LogCapture log;
   DataManager* manager = Make();
+  manager->loadTimeoutSeconds = 0.3f;
   manager->StartRoutine(manager->DoLoadData());
-  eng.RunFor(DataManagerBase::LOAD_DATA_TIMEOUT + 0.5f);
-  ASSERT_TRUE(manager->dataLoaded);
+  ASSERT_TRUE(datatest::StepUntil(eng, [&] { return manager->dataLoaded; }));
   EXPECT_TRUE(log.Contains("[DataManager] Load data timed out; using default data for this session."));
   EXPECT_FALSE(manager->SavesAllowed());
   manager->playerModel().currentCash = 10;

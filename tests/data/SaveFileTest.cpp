@@ -57,6 +57,14 @@ TEST_F(SaveFile, ASavedRecordLoadsBack) {
   EXPECT_EQ(task->record->lastClaim, 638400000000000123);
 }
 
+TEST_F(SaveFile, AFirstSaveMakesTheDataFolder) {
+  engine::Device::Current().SetDataFolder(folder / "not" / "made" / "yet");
+  PlayerModel record;
+  record.currentCash = 5;
+  ASSERT_TRUE(SaveAndWait(record));
+  EXPECT_TRUE(std::filesystem::exists(folder / "not" / "made" / "yet" / "game.gd"));
+}
+
 TEST_F(SaveFile, TheFileIsGzipOfTheCompactJsonAndNoTemporaryFileIsLeft) {
   PlayerModel record;
   ASSERT_TRUE(SaveAndWait(record));

@@ -3,6 +3,7 @@
 #include "Recorder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 
 using engine::GameObject;
 using engine::Ref;
@@ -184,4 +185,22 @@ TEST_F(ObjectTreeTest, PauseAndQuitReachActiveComponents) {
   eng.Quit();
   EXPECT_EQ(log, (std::vector<std::string>{"a:Pause", "a:Resume", "a:Quit"}));
   EXPECT_TRUE(eng.QuitRequested());
+}
+
+TEST_F(ObjectTreeTest, FindObjectsOfTypeSearchesEveryLoadedSceneInTreeOrder) {
+  GameObject* first = GameObject::Create("First");
+  first->AddComponent<Target>()->value = 1;
+  GameObject* hidden = GameObject::Create("Hidden", first);
+  hidden->AddComponent<Target>()->value = 2;
+  hidden->SetActive(false);
+  GameObject* kept = GameObject::Create("Kept");
+  kept->AddComponent<Target>()->value = 3;
+  eng.scenes().DontDestroyOnLoad(kept);
+  auto values = [](const std::vector<Target*>& found) {
+    std::vector<int> out;
+    for (Target* t : found) out.push_back(t->value);
+    return out;
+  };
+  EXPECT_EQ(values(GameObject::FindObjectsOfType<Target>()), (std::vector<int>{1, 3}));
+  EXPECT_EQ(values(GameObject::FindObjectsOfType<Target>(true)), (std::vector<int>{1, 2, 3}));
 }

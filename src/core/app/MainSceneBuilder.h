@@ -17,6 +17,10 @@ class MainSceneBuilder {
   static void BuildMainScene(engine::Scene& scene);
 
  private:
+  // The music, the effect pools of the sound controller, the screens' simple player and the
+  // listener.
+  static void BuildAudio();
+  static void BuildEconomy();
   static void BuildScreens();
 };
 

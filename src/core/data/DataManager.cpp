@@ -2,10 +2,7 @@
 
 namespace Orvane {
 
-void DataManager::Awake() {
-  DataManagerBase::Awake();
-  instance_ = this;
-}
+void DataManager::Awake() { instance_ = this; }
 
 void DataManager::OnDestroy() {
   DataManagerBase::OnDestroy();

@@ -1,6 +1,7 @@
 #include "core/data/DataManagerBase.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "core/data/DurableFile.h"
 #include "core/data/FileDataHelper.h"
@@ -41,8 +42,6 @@ void RaiseLevel(int32_t& level, int32_t maxLevel) {
 
 // ---- Life and the load sequence ----
 
-void DataManagerBase::Awake() { SAVEFILE = engine::Device::kPackageIdentifier; }
-
 void DataManagerBase::OnApplicationQuit() { FinishOutstandingWork(); }
 
 void DataManagerBase::OnDestroy() { FinishOutstandingWork(); }
@@ -57,11 +56,8 @@ engine::Routine DataManagerBase::DoLoadData() {
   SetDefaultData();
 
   load_ = FileDataHelper::LoadAsync<PlayerModel>(SAVEFILE);
-  float countdown = LOAD_DATA_TIMEOUT;
-  while (!load_->Done() && countdown > 0) {
-    countdown -= engine::Time::deltaTime();
-    co_await engine::NextFrame{};
-  }
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<float>(loadTimeoutSeconds);
+  while (!load_->Done() && std::chrono::steady_clock::now() < deadline) co_await engine::NextFrame{};
 
   if (load_->outcome == LoadOutcome::Loaded) {
     engine::Log::Info("Load data success");

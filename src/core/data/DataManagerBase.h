@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Device.h"
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -22,8 +23,12 @@ namespace Orvane {
 // calls Save(). Every lookup returns null when nothing matches.
 class DataManagerBase : public engine::Component {
  public:
-  static inline std::string SAVEFILE = "game";
+  // The save file's name: the package identifier (".gd" is added by the file helper).
+  static inline const std::string SAVEFILE = engine::Device::kPackageIdentifier;
   static constexpr float LOAD_DATA_TIMEOUT = 10;
+  // How long the load waits for the save to be read, in wall-clock seconds: it guards against a
+  // slow disk, and frames may run faster than real time (headless runs).
+  float loadTimeoutSeconds = LOAD_DATA_TIMEOUT;
 
   bool AutoUnlockMode = true;
   // The authored catalogues; the game's own when left unset at load.
@@ -45,7 +50,6 @@ class DataManagerBase : public engine::Component {
   RemoteConfig remoteConfig;  // the built-in remote values, until remote configuration replaces them
   engine::Event<> DiskFullAction;
 
-  void Awake() override;
   void OnApplicationQuit() override;
   void OnDestroy() override;
 

@@ -69,6 +69,8 @@ std::filesystem::path DurableFile::AsidePath(const std::filesystem::path& path) 
 
 void DurableFile::Replace(const std::filesystem::path& path, std::string_view bytes) {
   const std::filesystem::path temp = TempPath(path);
+  std::error_code folderError;
+  std::filesystem::create_directories(FolderOf(path), folderError);  // a first run has no data folder yet
   try {
     WriteFileToDisk(temp, bytes);
     if (::rename(temp.c_str(), path.c_str()) != 0) ThrowErrno("rename", temp);

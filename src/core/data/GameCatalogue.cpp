@@ -43,6 +43,7 @@ GameCatalogue GameCatalogue::Load(const std::filesystem::path& folder) {
   LoadFile(folder, "player_levels.json", catalogue.playerLevels);
   LoadFile(folder, "shop.json", catalogue.shop);
   LoadFile(folder, "avatars.json", catalogue.avatars);
+  LoadFile(folder, "languages.json", catalogue.languages);
   return catalogue;
 }
 

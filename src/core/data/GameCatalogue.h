@@ -33,6 +33,7 @@ struct GameCatalogue {
   std::optional<PLayerExpData> playerLevels;
   std::optional<ShopData> shop;
   std::optional<AvatarData> avatars;
+  std::optional<CustomData> languages;
 
   static GameCatalogue Load(const std::filesystem::path& folder);
   // The game's own catalogues (assets/data), read once.

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "core/data/HtmlColor.h"
+#include "engine/ui/HtmlColor.h"
 
 namespace Orvane::RecordJson {
 
@@ -26,7 +26,7 @@ void TextWriter::Value(const std::string& value) {
   out_ += Json(value).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-std::string ColorForJson(const engine::Color& color) { return HtmlColor::ToHtmlStringRGBA(color); }
+std::string ColorForJson(const engine::Color& color) { return "#" + engine::HtmlColor::ToHexRGBA(color); }
 
 void ThrowWrongType(const Json& json, const char* expected) {
   throw JsonFieldError(std::string("expected ") + expected + ", found " + json.type_name());
@@ -73,7 +73,7 @@ void ReadValue(const Json& json, std::string& value) {
 
 void ReadValue(const Json& json, engine::Color& value) {
   if (!json.is_string()) ThrowWrongType(json, "a colour string");
-  auto parsed = HtmlColor::TryParse(json.get<std::string>());
+  auto parsed = engine::HtmlColor::Parse(json.get<std::string>());
   if (!parsed) throw JsonFieldError("expected a colour such as #RRGGBB, found " + json.get<std::string>());
   value = *parsed;
 }

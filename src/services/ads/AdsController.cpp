@@ -41,7 +41,19 @@ float AdsController::DurationBetweenAds() const {
 void AdsController::InitSplashInter() {
   Write("Admob first init");
   Write("Admob first init success");
+  // Without an advertising service there are no splash ads to wait for.
+  OnFirstAdsLoaded.Raise();
 }
+
+void AdsController::ShowInterSplash(std::function<void()> onComplete) {
+  if (onComplete) onComplete();
+}
+
+void AdsController::ShowMrec(MrecName /*name*/) {}
+
+void AdsController::HideMrec(MrecName /*name*/) {}
+
+void AdsController::HideMrec() {}
 
 void AdsController::InitGoogleAds() {
   Write("Admob init");
@@ -58,6 +70,13 @@ void AdsController::LoadAdmobInter(InterName name) {
 void AdsController::RequestNativeAndroid() {}
 
 void AdsController::RemoveNativeAndroid() {}
+
+// No advertising service is linked in yet: the request is noted and no reward follows.
+void AdsController::ShowReward(ADTYPE adType, std::function<void()> /*onSuccess*/) {
+  currentAdType = adType;
+  rewardPlacement = std::string(ADTYPEName(adType));
+  Write("Admob reward requested: " + rewardPlacement);
+}
 
 void AdsController::Write(const std::string& line) const {
   if (logDebug) engine::Log::Info(logPrefix + line);

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <map>
 
 #include "core/pool/StaticInstance.h"
 #include "engine/core/Routine.h"
@@ -15,6 +16,8 @@ class FirebaseManager : public StaticInstance<FirebaseManager> {
   // remoteAnswers is off.
   float remoteAnswerDelay = 1.5f;
   bool remoteAnswers = true;
+  // Level id -> traffic difficulty offset, from the remote "GameConfig".
+  std::map<int, float> level_config;
 
   std::function<void()> OnRemoteSuccess;
   // UTC ticks of the InitFirebase call.

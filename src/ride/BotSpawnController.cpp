@@ -1,0 +1,150 @@
+#include "ride/BotSpawnController.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
+#include "ride/BikeController.h"
+#include "ride/BotController.h"
+#include "ride/BotDespawner.h"
+#include "ride/BotLightController.h"
+#include "ride/BotSpawner.h"
+#include "ride/CollisionDetection.h"
+#include "ride/Const.h"
+#include "ride/NearMissDetection.h"
+#include "ride/RideMode.h"
+#include "ride/SensorController.h"
+
+void BotSpawnController::OnCloned(const engine::CloneMap& map) {
+  map.Remap(bike);
+  for (auto& s : spawners) map.Remap(s);
+  for (auto& m : botModels) map.Remap(m);
+  map.Remap(spawnersTrans);
+  map.Remap(modelsParent);
+  map.Remap(spawnPos);
+  map.Remap(BotHolder);
+}
+
+void BotSpawnController::Start() { SetUpPoolBot(); }
+
+void BotSpawnController::SetUpPoolBot() {
+  if (engine::GameObject* pools = spawnersTrans.Get()) {
+    for (size_t i = 0; i < pools->childCount(); ++i) {
+      auto* pool = pools->GetChild(i)->GetComponent<BotSpawner>();
+      if (!pool) continue;
+      pool->PoolHolder = BotHolder;
+      spawners.emplace_back(pool);
+    }
+  }
+  if (engine::GameObject* models = modelsParent.Get()) {
+    for (size_t i = 0; i < models->childCount(); ++i) {
+      engine::GameObject* model = models->GetChild(i);
+      model->SetActive(false);
+      if (auto* despawner = model->GetComponent<BotDespawner>(); despawner && i < spawners.size()) {
+        despawner->spawner = engine::Ref<Orvane::Spawner<BotController>>(spawners[i].Get());
+      }
+      botModels.emplace_back(model->GetComponent<BotController>());
+    }
+  }
+}
+
+float BotSpawnController::NextInterval() const {
+  float speed = bike ? bike->currentSpeed : 0;
+  float interval = timeSpawnWithSpeed.Evaluate(speed) + offsetHard + RideMode::RelaxSpawnDelay();
+  return std::max(kMinSpawnInterval, interval);
+}
+
+void BotSpawnController::FixedUpdate() {
+  BikeController* b = bike.Get();
+  if (!isPlay || !b || b->currentSpeed < 50 || RideMode::IsRelaxWithoutTraffic()) return;
+  curTime += engine::Time::deltaTime();
+  if (curTime <= timeSpawn) return;
+  timeSpawn = NextInterval();
+  StartRoutine(SpawnWave(Const::disSpawn));
+  curTime = 0;
+}
+
+void BotSpawnController::SpawnInitGame() {
+  if (!RideMode::IsRelaxWithoutTraffic()) StartRoutine(SpawnWave(static_cast<float>(disSpawnInitGame)));
+}
+
+engine::Routine BotSpawnController::SpawnWave(float distance) {
+  bool timeTrial = RideMode::IsTimeTrial();
+  engine::Random& random = engine::Random::Shared();
+  int count = timeTrial ? 1 : random.Range(1, 4);
+  std::vector<int> lanes;
+  while (static_cast<int>(lanes.size()) < count) {
+    int lane = timeTrial ? random.Range(3, 5) : random.Range(1, 5);
+    if (std::find(lanes.begin(), lanes.end(), lane) == lanes.end()) lanes.push_back(lane);
+  }
+  for (int lane : lanes) {
+    SpawnBot(GetXLane(lane), distance);
+    co_await engine::WaitForSeconds{0.2f};
+  }
+}
+
+void BotSpawnController::SpawnBot(float x, float distance) {
+  BikeController* b = bike.Get();
+  if (!b || botModels.empty()) return;
+  size_t index = static_cast<size_t>(engine::Random::Shared().Range(0, static_cast<int>(botModels.size())));
+  BotController* model = botModels[index].Get();
+  BotSpawner* pool = index < spawners.size() ? spawners[index].Get() : nullptr;
+  if (!model || !pool) return;
+  engine::Vec3 at{x, 0, b->GetPosition().z + distance};
+  if (spawnPos) spawnPos->transform().SetPosition(at);
+  BotController* car = pool->Spawn(model, at);
+  if (!car) return;
+  if (!car->bikeController) WireOnFirstUse(*car);
+
+  float speed = engine::Random::Shared().Range(0.2f, 0.25f) * b->currentSpeed;
+  car->speedMax = speed < 10 ? 10 : std::min(speed, 0.25f * b->currentSpeed);
+  car->curSpeedZ = car->speedMax;
+  car->moveVector.x = x;
+  car->isPlay = true;
+  if (auto* collision = car->gameObject()->GetComponentInChildren<CollisionDetection>()) collision->isFirstHit = true;
+
+  car->isOnTwoLaneRoad = roadType == ROAD_TYPE::TWO_LANE;
+  car->isOppoLane = car->isOnTwoLaneRoad && x < 0;
+  car->transform().localRotation = engine::Quat::Euler(0, car->isOppoLane ? 180.0f : 0.0f, 0);
+  if (car->sensorController) car->sensorController->isOppoLane = car->isOppoLane;
+}
+
+void BotSpawnController::WireOnFirstUse(BotController& car) {
+  car.bikeController = bike;
+  if (auto* collision = car.gameObject()->GetComponentInChildren<CollisionDetection>()) {
+    collision->bikeController = bike;
+  }
+  engine::GameObject* object = car.gameObject();
+  if (object->childCount() > 3) {
+    engine::GameObject* zones = object->GetChild(3);
+    for (size_t i = 0; i < 2 && i < zones->childCount(); ++i) {
+      if (auto* zone = zones->GetChild(i)->GetComponent<NearMissDetection>()) zone->bike = bike;
+    }
+  }
+  if (!isDayLevel && car.lightController) car.lightController->mode = BotLightMode::night;
+}
+
+void BotSpawnController::SetStateAllBot(bool playing) {
+  engine::GameObject* holder = BotHolder.Get();
+  if (!holder) return;
+  for (size_t i = 0; i < holder->childCount(); ++i) {
+    if (auto* car = holder->GetChild(i)->GetComponent<BotController>()) car->isPlay = playing;
+  }
+}
+
+void BotSpawnController::SetPlayState(bool playing) {
+  isPlay = playing;
+  SetStateAllBot(playing);
+}
+
+float BotSpawnController::GetXLane(int index) {
+  switch (index) {
+    case 1: return -Const::xLane2;
+    case 2: return -Const::xLane1;
+    case 3: return Const::xLane1;
+    case 4: return Const::xLane2;
+    default: return 0;
+  }
+}

@@ -1,0 +1,55 @@
+#pragma once
+#include <vector>
+
+#include "core/data/GameEnums.h"
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "ride/AnimationCurve.h"
+
+class BikeController;
+class BotController;
+class BotSpawner;
+
+// Places traffic on the road ahead of the bike while a ride runs: one pool per car model, lanes
+// drawn at random, waves spaced in time by the bike's speed plus a difficulty offset. It lives on
+// the race scene's "BotSpawner" object.
+class BotSpawnController : public engine::ComponentOf<BotSpawnController> {
+ public:
+  // The shortest time between two waves.
+  static constexpr float kMinSpawnInterval = 0.5f;
+
+  engine::Ref<BikeController> bike;
+  std::vector<engine::Ref<BotSpawner>> spawners;
+  std::vector<engine::Ref<BotController>> botModels;
+  engine::Ref<engine::GameObject> spawnersTrans;
+  engine::Ref<engine::GameObject> modelsParent;
+  engine::Ref<engine::GameObject> spawnPos;
+  engine::Ref<engine::GameObject> BotHolder;
+  AnimationCurve timeSpawnWithSpeed;
+  ROAD_TYPE roadType = ROAD_TYPE::ONE_LANE;
+  float timeSpawn = 0;
+  float curTime = 0;
+  bool isPlay = false;
+  int disSpawnInitGame = 120;
+  float offsetHard = 0;
+  // Whether the ride is a day ride: night rides light the cars up.
+  bool isDayLevel = true;
+
+  void Start() override;
+  void FixedUpdate() override;
+  void OnCloned(const engine::CloneMap& map) override;
+
+  void SpawnInitGame();
+  void SetStateAllBot(bool playing);
+  void SetPlayState(bool playing);
+  void SetTypeRoad(ROAD_TYPE type) { roadType = type; }
+  // The seconds until the next wave at the bike's current speed.
+  float NextInterval() const;
+  static float GetXLane(int index);
+
+ private:
+  void SetUpPoolBot();
+  engine::Routine SpawnWave(float distance);
+  void SpawnBot(float x, float distance);
+  void WireOnFirstUse(BotController& car);
+};

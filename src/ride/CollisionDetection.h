@@ -1,0 +1,23 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "ride/IBikeCollidable.h"
+
+class BikeController;
+class BotController;
+
+// A traffic car's body trigger: a light hit slows the bike and stops the car, anything harder
+// (or any contact with an oncoming car) crashes the bike.
+class CollisionDetection : public engine::ComponentOf<CollisionDetection>, public IBikeCollidable {
+ public:
+  engine::Ref<BikeController> bikeController;
+  engine::Ref<BotController> botController;
+  bool isFirstHit = true;
+
+  void Awake() override;
+  void OnCloned(const engine::CloneMap& map) override;
+  void OnCollide(engine::GameObject* bike) override;
+
+ private:
+  void LightHit(BikeController& bike, BotController& car);
+  engine::Routine LockMoveX(engine::Ref<BikeController> bike);
+};

@@ -1,0 +1,25 @@
+#pragma once
+#include "engine/core/Component.h"
+
+// The bike's headlight: switched on for night rides, full beam while the horn sounds.
+class LightController : public engine::ComponentOf<LightController> {
+ public:
+  engine::Ref<engine::GameObject> headLight;
+  float angleHead = 81;
+  float rangeHead = 85;
+  float intensityHead = 15;
+  float angleNormal = 71;
+  float rangeNormal = 50;
+  float intensityNormal = 10;
+
+  // The beam the light shines with now.
+  float spotAngle = 71;
+  float range = 50;
+  float intensity = 10;
+
+  void OnCloned(const engine::CloneMap& map) override { map.Remap(headLight); }
+
+  void ActiveHeadLight(bool on);
+  void OnHeadLight();
+  void OnNormalLight();
+};

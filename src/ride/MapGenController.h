@@ -1,0 +1,50 @@
+#pragma once
+#include <array>
+
+#include "engine/core/Component.h"
+
+enum class MapName { HighWay = 0, Desert = 1, City = 2, Winter = 3, Forest = 4 };
+enum class GenMethod { Normal = 0, Pooling = 1 };
+
+// Lays the road parts end to end along +z as the bike rides, removes the ones behind, and builds
+// the ride's markers: the finish line and the time-trial fences. One per race scene; a newer one
+// replaces an older one.
+class MapGenController : public engine::ComponentOf<MapGenController> {
+ public:
+  static MapGenController* Instance() { return instance_.Get(); }
+
+  MapName mapName = MapName::City;
+  GenMethod genMethod = GenMethod::Normal;
+  engine::Ref<engine::GameObject> partTemplate;
+  engine::Ref<engine::GameObject> mapHolder;
+  engine::Ref<engine::GameObject> fenceTemplate;
+  int mapCurIndex = 0;
+  bool isFirstPart = true;
+  // The length of one part, by map.
+  static constexpr std::array<float, 5> kPartLengths{3508, 648, 731.3f, 637.5f, 809.99f};
+  std::array<float, 5> mapNextPositions = kPartLengths;
+  engine::Ref<engine::GameObject> checkPointHolder;
+  engine::Ref<engine::GameObject> finishLineTemplate;
+
+  void Awake() override;
+  void OnDestroy() override;
+  void OnCloned(const engine::CloneMap& map) override;
+
+  void GenNewPart();
+  // The bike passed a part's lay marker.
+  void GenNextPart();
+  // The bike entered a new part.
+  void DeletePrevPart();
+
+  void ClearPointHolder();
+  void GenFinishPoint(float distance);
+  void GenTrafficFence(float distance);
+
+  float PartLength() const { return mapNextPositions[static_cast<size_t>(mapName)]; }
+
+ private:
+  void PrepareMap();
+  void PoolNextPart();
+
+  static inline engine::Ref<MapGenController> instance_;
+};

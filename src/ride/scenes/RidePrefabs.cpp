@@ -1,0 +1,251 @@
+#include "ride/scenes/RidePrefabs.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "ride/BikeCollisionHandler.h"
+#include "ride/BikeController.h"
+#include "ride/BikeFrontSensor.h"
+#include "ride/BikeSound.h"
+#include "ride/BotController.h"
+#include "ride/BotDespawner.h"
+#include "ride/BotLightController.h"
+#include "ride/CollisionDetection.h"
+#include "ride/FinishPoint.h"
+#include "ride/GenPartPoint.h"
+#include "ride/HUDController.h"
+#include "ride/HandAnimController.h"
+#include "ride/LaneDetection.h"
+#include "ride/LightController.h"
+#include "ride/NearMissDetection.h"
+#include "ride/ParticleEffect.h"
+#include "ride/RideLayers.h"
+#include "ride/SensorController.h"
+#include "ride/StartPoint.h"
+#include "ride/WeatherController.h"
+
+using engine::GameObject;
+using engine::Vec3;
+
+namespace {
+
+struct CarShape {
+  const char* name;
+  Vec3 size;
+  bool truck;
+};
+
+const CarShape kCarShapes[] = {
+    {"Sedan", {1.9f, 1.5f, 4.4f}, false},
+    {"Hatchback", {1.8f, 1.5f, 3.9f}, false},
+    {"Van", {2.0f, 2.1f, 5.0f}, false},
+    {"Truck", {2.4f, 3.0f, 8.0f}, true},
+};
+
+GameObject* Child(GameObject* parent, const char* name, Vec3 position = {}) {
+  GameObject* child = GameObject::Create(name, parent);
+  child->transform().localPosition = position;
+  return child;
+}
+
+engine::BoxCollider* Trigger(GameObject* object, Vec3 size, Vec3 center, int layer) {
+  object->layer = layer;
+  auto* box = object->AddComponent<engine::BoxCollider>();
+  box->size = size;
+  box->center = center;
+  box->isTrigger = true;
+  return box;
+}
+
+std::unique_ptr<GameObject> BuildBike(const std::string& name) {
+  auto root = GameObject::CreateDetached(name);
+  GameObject* bike = root.get();
+  bike->layer = RideLayers::Bike;
+  Trigger(bike, {0.8f, 1.4f, 2.2f}, {0, 0.7f, 0}, RideLayers::Bike);
+  bike->AddComponent<BikeCollisionHandler>();
+
+  GameObject* pivot = Child(bike, "PivotOrbit", {0, 1.2f, 0});
+  GameObject* camPivot = Child(pivot, "CamPivot", {0, 0.3f, 0.2f});
+  GameObject* body = Child(bike, "Body");
+  GameObject* steering = Child(body, "Steering", {0, 1.0f, 0.7f});
+  GameObject* head = Child(body, "HeadPivot", {0, 1.5f, 0});
+  GameObject* sensors = Child(bike, "Sensors");
+  GameObject* front = Child(sensors, "FrontSensor", {0, 0.6f, 1.3f});
+  GameObject* lane = Child(sensors, "LaneDetection");
+  GameObject* headLight = Child(bike, "HeadLight", {0, 0.9f, 1.0f});
+  headLight->SetActive(false);
+  GameObject* snow = Child(bike, "Snow", {0, 8, 20});
+
+  auto* frontSensor = front->AddComponent<BikeFrontSensor>();
+  frontSensor->bikeRoot = engine::Ref<GameObject>(bike);
+  auto* laneDetection = lane->AddComponent<LaneDetection>();
+  auto* light = bike->AddComponent<LightController>();
+  light->headLight = engine::Ref<GameObject>(headLight);
+  auto* snowEffect = snow->AddComponent<ParticleEffect>();
+  snowEffect->loop = true;
+  bike->AddComponent<WeatherController>()->parSnow = engine::Ref<ParticleEffect>(snowEffect);
+  bike->AddComponent<HandAnimController>();
+  bike->AddComponent<HUDController>();
+  auto* sound = bike->AddComponent<BikeSound>();
+
+  auto* controller = bike->AddComponent<BikeController>();
+  controller->frontLiftCurve = AnimationCurve::EaseInOut(0, 0, 1, 1);
+  controller->frontLiftDownCurve = AnimationCurve::Linear(0, 0, 1, 1);
+  controller->acceleration1GearCurve = AnimationCurve::Linear(0, 1, 1, 0.3f);
+  controller->pivotOrbit = engine::Ref<GameObject>(pivot);
+  controller->camPivot = engine::Ref<GameObject>(camPivot);
+  controller->headPivot = engine::Ref<GameObject>(head);
+  controller->pivotPos = pivot->transform().localPosition;
+  controller->bikeTransform = engine::Ref<GameObject>(bike);
+  controller->bodyTransform = engine::Ref<GameObject>(body);
+  controller->steeringTransform = engine::Ref<GameObject>(steering);
+  controller->laneDetection = engine::Ref<LaneDetection>(laneDetection);
+  controller->bikeFrontSensor = engine::Ref<BikeFrontSensor>(frontSensor);
+  controller->lightController = engine::Ref<LightController>(light);
+  controller->bikeSound = engine::Ref<BikeSound>(sound);
+  controller->controllerData.size = {0.8f, 2.2f};
+  sound->bikeController = engine::Ref<BikeController>(controller);
+  return root;
+}
+
+GameObject* Light(GameObject* lights, const char* name, Vec3 position) {
+  GameObject* light = Child(lights, name, position);
+  light->SetActive(false);
+  return light;
+}
+
+std::unique_ptr<GameObject> BuildCar(const CarShape& shape) {
+  auto root = GameObject::CreateDetached(shape.name);
+  GameObject* car = root.get();
+  float halfX = shape.size.x * 0.5f;
+  float halfZ = shape.size.z * 0.5f;
+
+  GameObject* bodyObject = Child(car, "Body");
+  Trigger(bodyObject, shape.size, {0, shape.size.y * 0.5f, 0}, RideLayers::Bot);
+  bodyObject->AddComponent<CollisionDetection>();
+
+  GameObject* sensors = Child(car, "Sensors");
+  GameObject* left = Child(sensors, "LeftSensor", {-halfX, 0.8f, 0});
+  left->transform().localRotation = engine::Quat::Euler(0, -90, 0);
+  GameObject* right = Child(sensors, "RightSensor", {halfX, 0.8f, 0});
+  right->transform().localRotation = engine::Quat::Euler(0, 90, 0);
+  GameObject* front = Child(sensors, "FrontSensor", {0, 0.8f, halfZ + 0.3f});
+
+  GameObject* lights = Child(car, "Lights");
+  GameObject* leftLight = Light(lights, "Left", {-halfX, 0.8f, -halfZ});
+  GameObject* rightLight = Light(lights, "Right", {halfX, 0.8f, -halfZ});
+  GameObject* brake = Light(lights, "Brake", {0, 0.8f, -halfZ});
+  Child(brake, "Flare0", {-halfX * 0.8f, 0, 0});
+  Child(brake, "Flare1", {halfX * 0.8f, 0, 0});
+  GameObject* frontLight = Light(lights, "Front", {0, 0.8f, halfZ});
+  GameObject* frontFake = Light(lights, "FrontFake", {0, 0.8f, halfZ});
+
+  // Near-miss zones beside the body: passing within 1.6 of the car's side.
+  GameObject* zones = Child(car, "NearMiss");
+  Vec3 zoneSize{1.6f, shape.size.y, shape.size.z};
+  GameObject* leftZone = Child(zones, "Left", {-(halfX + 0.8f), 0, 0});
+  Trigger(leftZone, zoneSize, {0, shape.size.y * 0.5f, 0}, 0);
+  leftZone->AddComponent<NearMissDetection>();
+  GameObject* rightZone = Child(zones, "Right", {halfX + 0.8f, 0, 0});
+  Trigger(rightZone, zoneSize, {0, shape.size.y * 0.5f, 0}, 0);
+  rightZone->AddComponent<NearMissDetection>();
+
+  GameObject* wheels = Child(car, "Wheels");
+  auto* controller = car->AddComponent<BotController>();
+  for (float x : {-halfX, halfX}) {
+    for (float z : {-halfZ * 0.7f, halfZ * 0.7f}) {
+      controller->transWheels.emplace_back(Child(wheels, "Wheel", {x, 0.35f, z}));
+    }
+  }
+  controller->isTruck = shape.truck;
+
+  auto* sensor = car->AddComponent<SensorController>();
+  sensor->LeftSensor = engine::Ref<GameObject>(left);
+  sensor->RightSensor = engine::Ref<GameObject>(right);
+  sensor->FrontSensor = engine::Ref<GameObject>(front);
+  auto* light = car->AddComponent<BotLightController>();
+  light->Left = engine::Ref<GameObject>(leftLight);
+  light->Right = engine::Ref<GameObject>(rightLight);
+  light->Brake = engine::Ref<GameObject>(brake);
+  light->Front = engine::Ref<GameObject>(frontLight);
+  light->FrontFake = engine::Ref<GameObject>(frontFake);
+  controller->sensorController = engine::Ref<SensorController>(sensor);
+  controller->lightController = engine::Ref<BotLightController>(light);
+  car->AddComponent<BotDespawner>()->parent = engine::Ref<BotController>(controller);
+  return root;
+}
+
+// One road part: the marker that removes the part behind sits just past its start, the one that
+// lays the next part a third of the way along.
+std::unique_ptr<GameObject> BuildRoadPart(float length) {
+  auto root = GameObject::CreateDetached("RoadPart");
+  GameObject* start = Child(root.get(), "StartPoint", {0, 0, 5});
+  Trigger(start, {20, 6, 1}, {0, 3, 0}, RideLayers::Marker);
+  start->AddComponent<StartPoint>();
+  GameObject* lay = Child(root.get(), "GenPartPoint", {0, 0, length * 0.3f});
+  Trigger(lay, {20, 6, 1}, {0, 3, 0}, RideLayers::Marker);
+  lay->AddComponent<GenPartPoint>();
+  return root;
+}
+
+std::unique_ptr<GameObject> BuildFinishLine() {
+  auto root = GameObject::CreateDetached("FinishLine");
+  Trigger(root.get(), {20, 6, 1}, {0, 3, 0}, RideLayers::Marker);
+  root->AddComponent<FinishPoint>();
+  return root;
+}
+
+// A length of fence along the centre line; its box gives its length (it blocks nothing, so it
+// stays out of the physics world).
+std::unique_ptr<GameObject> BuildFence() {
+  auto root = GameObject::CreateDetached("Fence");
+  root->transform().localRotation = engine::Quat::Euler(0, 90, 0);
+  auto* box = root->AddComponent<engine::BoxCollider>();
+  box->size = {3.1f, 1, 0.2f};
+  box->SetEnabled(false);
+  return root;
+}
+
+std::unique_ptr<GameObject> BuildParticle(ParticleType type) {
+  auto root = GameObject::CreateDetached(ParticleTypeName(type));
+  auto* effect = root->AddComponent<ParticleEffect>();
+  if (type == ParticleType::BikeRub) {
+    effect->duration = 0.3f;
+    effect->startLifetime = 0.4f;
+  } else {
+    effect->duration = 1.0f;
+    effect->startLifetime = 1.5f;
+  }
+  return root;
+}
+
+}  // namespace
+
+RidePrefabs::RidePrefabs(engine::Engine& /*engine*/) {
+  for (const CarShape& shape : kCarShapes) cars_.push_back(BuildCar(shape));
+  finishLine_ = BuildFinishLine();
+  fence_ = BuildFence();
+}
+
+RidePrefabs::~RidePrefabs() = default;
+
+RidePrefabs& RidePrefabs::Current() { return engine::Engine::Current().Get<RidePrefabs>(); }
+
+const GameObject* RidePrefabs::BikeIngame(const std::string& name) {
+  if (name.empty()) return nullptr;
+  auto& bike = bikes_[name];
+  if (!bike) bike = BuildBike(name);
+  return bike.get();
+}
+
+GameObject* RidePrefabs::RoadPart(MapName map) {
+  auto& part = roadParts_[map];
+  if (!part) part = BuildRoadPart(MapGenController::kPartLengths[static_cast<size_t>(map)]);
+  return part.get();
+}
+
+GameObject* RidePrefabs::Particle(ParticleType type) {
+  auto& effect = particles_[type];
+  if (!effect) effect = BuildParticle(type);
+  return effect.get();
+}

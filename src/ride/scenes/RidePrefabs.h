@@ -1,0 +1,41 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ride/MapGenController.h"
+#include "ride/ParticleManager.h"
+
+namespace engine {
+class Engine;
+class GameObject;
+}  // namespace engine
+
+// The ride's templates, built once per engine (Engine::Get<RidePrefabs>()) and copied into race
+// scenes: the bikes' ride models, the traffic cars, the road parts of each map, the finish line,
+// the time-trial fence and the particle effects.
+class RidePrefabs {
+ public:
+  explicit RidePrefabs(engine::Engine& engine);
+  ~RidePrefabs();
+
+  static RidePrefabs& Current();
+
+  // The ride model named by a bike of the catalogue; null for an empty name.
+  const engine::GameObject* BikeIngame(const std::string& name);
+  // The car models, in pool order.
+  const std::vector<std::unique_ptr<engine::GameObject>>& Cars() const { return cars_; }
+  engine::GameObject* RoadPart(MapName map);
+  engine::GameObject* FinishLine() const { return finishLine_.get(); }
+  engine::GameObject* Fence() const { return fence_.get(); }
+  engine::GameObject* Particle(ParticleType type);
+
+ private:
+  std::map<std::string, std::unique_ptr<engine::GameObject>> bikes_;
+  std::vector<std::unique_ptr<engine::GameObject>> cars_;
+  std::map<MapName, std::unique_ptr<engine::GameObject>> roadParts_;
+  std::map<ParticleType, std::unique_ptr<engine::GameObject>> particles_;
+  std::unique_ptr<engine::GameObject> finishLine_;
+  std::unique_ptr<engine::GameObject> fence_;
+};

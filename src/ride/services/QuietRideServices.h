@@ -1,0 +1,37 @@
+#pragma once
+#include "ride/services/IAdGate.h"
+#include "ride/services/IRideAnalytics.h"
+#include "ride/services/IRideScreens.h"
+#include "ride/services/IRideSound.h"
+
+// Stands in for the result screens, the ad gate, analytics and sound until they exist: the gate
+// runs its action at once and shows nothing; everything else is silent.
+class QuietRideServices : public IRideScreens, public IAdGate, public IRideAnalytics, public IRideSound {
+ public:
+  void ShowMissionResult(bool) override {}
+  void ShowRideResult() override {}
+  void ShowCrashReviveOffer() override {}
+  void RaceAgainFromTheme() override {}
+
+  void ShowInter(const std::string&, std::function<void()> onSuccess, bool) override {
+    if (onSuccess) onSuccess();
+  }
+  bool IsInterCrash() const override { return false; }
+
+  void LevelStart(const std::string&, const std::string&, const std::string&, const std::string&,
+                  const std::string&) override {}
+  void LevelSuccess(const std::string&, const std::string&, const std::string&, const std::string&, float,
+                    const std::string&) override {}
+  void LevelFail(const std::string&, const std::string&, const std::string&, const std::string&, const std::string&,
+                 const std::string&) override {}
+  void LevelRestart(const std::string&, const std::string&, const std::string&, const std::string&,
+                    const std::string&, const std::string&) override {}
+  void LevelRevive(const std::string&, const std::string&, const std::string&, const std::string&,
+                   const std::string&, const std::string&) override {}
+  void LevelReplay(const std::string&, const std::string&, const std::string&, const std::string&,
+                   const std::string&) override {}
+  void LevelNext(const std::string&, const std::string&, const std::string&, const std::string&,
+                 const std::string&) override {}
+
+  void PlaySound(Sound) override {}
+};
