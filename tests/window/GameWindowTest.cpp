@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -42,20 +43,33 @@ class GameWindowTest : public WindowTest {
   fs::path scratch = fs::temp_directory_path() / ("orvane-window-" + std::to_string(::getpid()));
 };
 
+bool Near(engine::Color c, float r, float g, float b) {
+  return std::fabs(c.r - r) < 0.04f && std::fabs(c.g - g) < 0.04f && std::fabs(c.b - b) < 0.04f;
+}
+
+// A window pixel at a canvas point (1920 x 1080, origin lower left).
+engine::Color AtCanvas(const engine::Bitmap& b, float x, float y) {
+  return b.At(static_cast<int>(x * b.width() / 1920), static_cast<int>((1080 - y) * b.height() / 1080));
+}
+
 }  // namespace
 
-TEST_F(GameWindowTest, TheGameDrawsItsWindowAndWritesTheScreenshotsAskedFor) {
-  fs::path early = scratch / "shots" / "early.png", late = scratch / "shots" / "late.png";
-  std::string log = RunGame("--seconds 2 --stats --screenshot-at 0.5:'" + early.string() + "' --screenshot-at 1.5:'" +
-                            late.string() + "'");
+TEST_F(GameWindowTest, TheLoadingScreenFillsItsBarInTheWindowAndTheScreenshotsComeWhenAskedFor) {
+  fs::path early = scratch / "shots" / "early.png", loading = scratch / "shots" / "loading.png";
+  std::string log = RunGame("--seconds 2 --stats --screenshot-at 0:'" + early.string() + "' --screenshot-at 1.5:'" +
+                            loading.string() + "'");
   EXPECT_EQ(Count(log, "[Window] Running without a window"), 0) << log;
   EXPECT_EQ(Count(log, "[Screenshot] "), 2) << log;
   EXPECT_EQ(Count(log, "[Stats] "), 1) << log;
-  for (const fs::path& shot : {early, late}) {
-    engine::Bitmap picture = ReadPng(shot);
-    EXPECT_EQ(picture.width(), 1280) << shot;
-    EXPECT_EQ(picture.height(), 720) << shot;
-  }
+  engine::Bitmap picture = ReadPng(loading);
+  ASSERT_EQ(picture.width(), 1280);
+  ASSERT_EQ(picture.height(), 720);
+  // The loading screen's layout: a dark backdrop, the bar 260 below the centre, 1200 wide,
+  // filling from its left end in the yellow of the title's "MOTO".
+  EXPECT_TRUE(Near(AtCanvas(picture, 100, 1000), 0x0E / 255.0f, 0x16 / 255.0f, 0x21 / 255.0f));
+  EXPECT_TRUE(Near(AtCanvas(picture, 380, 280), 0xF2 / 255.0f, 0xB7 / 255.0f, 0x05 / 255.0f));
+  EXPECT_TRUE(Near(AtCanvas(picture, 1540, 280), 0x2B / 255.0f, 0x36 / 255.0f, 0x45 / 255.0f));
+  EXPECT_EQ(ReadPng(early).width(), 1280);
 }
 
 TEST_F(GameWindowTest, WithoutADisplayTheGamePlaysHeadlessAfterOneWarning) {
