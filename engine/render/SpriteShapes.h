@@ -9,7 +9,7 @@ namespace engine {
 class Engine;
 
 // The shapes the UI renderer draws sprites as, made in the shader rather than from pictures.
-enum class SpriteShape { Rect, RoundedRect, Circle, Coin, Gem, Star, Lock, Arrow, Check };
+enum class SpriteShape { Rect, RoundedRect, Circle, Coin, Gem, Star, Lock, Arrow, Check, Spinner };
 
 struct SpriteStyle {
   SpriteShape shape = SpriteShape::Rect;

@@ -20,6 +20,7 @@ void SpriteArt::Register(engine::Engine& engine) {
       {"Lock", {SpriteShape::Lock}, {48, 64}},            {"ArrowRight", {SpriteShape::Arrow, 0}, {64, 64}},
       {"ArrowUp", {SpriteShape::Arrow, 1}, {64, 64}},     {"ArrowLeft", {SpriteShape::Arrow, 2}, {64, 64}},
       {"ArrowDown", {SpriteShape::Arrow, 3}, {64, 64}},   {"Tick", {SpriteShape::Check}, {64, 64}},
+      {"Spinner", {SpriteShape::Spinner}, {96, 96}},
   };
   auto& shapes = engine.Get<engine::SpriteShapes>();
   auto& library = engine.Get<engine::SpriteLibrary>();
@@ -33,7 +34,8 @@ void SpriteArt::Register(engine::Engine& engine) {
       {"diamond", {SpriteShape::Gem}},      {"star", {SpriteShape::Star}},        {"lock", {SpriteShape::Lock}},
       {"arrowleft", {SpriteShape::Arrow, 2}}, {"arrow_left", {SpriteShape::Arrow, 2}},
       {"arrow", {SpriteShape::Arrow, 0}},   {"next", {SpriteShape::Arrow, 0}},    {"tick", {SpriteShape::Check}},
-      {"check", {SpriteShape::Check}},      {"circle", {SpriteShape::Circle}},    {"dot", {SpriteShape::Circle}},
+      {"check", {SpriteShape::Check}},      {"spinner", {SpriteShape::Spinner}},  {"circle", {SpriteShape::Circle}},
+      {"dot", {SpriteShape::Circle}},       {"info", {SpriteShape::Circle}},
       {"panel", {SpriteShape::RoundedRect}}, {"popup", {SpriteShape::RoundedRect}}, {"button", {SpriteShape::RoundedRect}},
       {"btn", {SpriteShape::RoundedRect}},  {"frame", {SpriteShape::RoundedRect}}, {"bar", {SpriteShape::RoundedRect}},
   };

@@ -23,6 +23,8 @@ TEST(SpriteArtTest, NamesDrawAsTheShapeTheyNameOrSuggest) {
       {"LockIcon", SpriteShape::Lock, 0},     {"ArrowLeft", SpriteShape::Arrow, 2},
       {"arrow_left_small", SpriteShape::Arrow, 2}, {"ArrowDown", SpriteShape::Arrow, 3},
       {"LoadingBar", SpriteShape::RoundedRect, 0}, {"Tick", SpriteShape::Check, 0},
+      {"spinner", SpriteShape::Spinner, 0},   {"icon_info", SpriteShape::Circle, 0},
+      {"btn_arrow_right", SpriteShape::Arrow, 0}, {"btn_arrow_left", SpriteShape::Arrow, 2},
       {"Background", SpriteShape::Rect, 0},   {"", SpriteShape::Rect, 0},
   };
   for (const Case& c : cases) {

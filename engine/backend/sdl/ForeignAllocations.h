@@ -14,7 +14,7 @@ class ForeignAllocations {
   ForeignAllocations() { __lsan_disable(); }
   ~ForeignAllocations() { __lsan_enable(); }
 #else
-  ForeignAllocations() = default;
+  ForeignAllocations() {}  // not "= default": a scope object nobody reads must draw no warning
 #endif
   ForeignAllocations(const ForeignAllocations&) = delete;
   ForeignAllocations& operator=(const ForeignAllocations&) = delete;

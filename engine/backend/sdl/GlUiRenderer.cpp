@@ -77,7 +77,7 @@ void main() {
     fragColor = vColor;
     return;
   }
-  if (vKind == 9) {                   // text
+  if (vKind == 15) {                  // text
     fragColor = vec4(vColor.rgb, vColor.a * texture(uAtlas, vUv).r);
     return;
   }
@@ -116,10 +116,16 @@ void main() {
   } else if (vKind == 8) {            // tick
     float d = min(Segment(n, vec2(-0.7, 0.0), vec2(-0.2, -0.5)), Segment(n, vec2(-0.2, -0.5), vec2(0.75, 0.55)));
     a = Cover((d - 0.16) * s);
+  } else if (vKind == 9) {            // spinner: a ring with a gap that shows it turning
+    float ring = abs(length(n) - 0.75) - 0.15;
+    a = Cover(ring * s) * smoothstep(-0.2, 0.6, atan(n.y, n.x));
   }
   fragColor = vec4(vColor.rgb * tint, vColor.a * a);
 }
 )";
+
+// What the shader draws from the glyph atlas; the sprite shapes count up from 0.
+constexpr float kTextKind = 15;
 
 Vec2 Along(const std::array<Vec2, 4>& c, Vec2 fraction) {
   // Lower left + fraction of the lower edge + fraction of the left edge.
@@ -207,8 +213,8 @@ void GlUiRenderer::AddText(const UiDrawItem& item, float pixelsPerUnit) {
     auto at = [&](float x, float y) { return item.corners[0] + ex * (x * toUnits) + ey * (y * toUnits); };
     Corner ll{at(left, bottom), {glyph.u0, glyph.v1}}, ul{at(left, top), {glyph.u0, glyph.v0}},
         ur{at(right, top), {glyph.u1, glyph.v0}}, lr{at(right, bottom), {glyph.u1, glyph.v1}};
-    AddTriangle(ll, ul, ur, item, 9, {}, g.color);
-    AddTriangle(ll, ur, lr, item, 9, {}, g.color);
+    AddTriangle(ll, ul, ur, item, kTextKind, {}, g.color);
+    AddTriangle(ll, ur, lr, item, kTextKind, {}, g.color);
   }
 }
 

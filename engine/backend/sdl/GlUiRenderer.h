@@ -12,7 +12,7 @@ namespace engine {
 class SpriteShapes;
 
 // Draws the UI over the scene in one draw call: images as shapes made in the shader (plain and
-// rounded rectangles, circles, coins, gems, stars, locks, arrows, ticks) with their fill, text
+// rounded rectangles, circles, coins, gems, stars, locks, arrows, ticks, spinners) with their fill, text
 // from the glyph atlas, both cut to their masks and faded by their canvas groups.
 class GlUiRenderer {
  public:
