@@ -4,6 +4,7 @@
 
 #include "engine/backend/sdl/ForeignAllocations.h"
 #include "engine/render/Mat4.h"
+#include "engine/render/SpritePainter.h"
 #include "engine/render/SpriteShapes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -37,7 +38,9 @@ void main() {
 }
 )";
 
-// Shapes are signed distances in units of the rectangle, negative inside, smoothed over a pixel.
+// Rectangles and circles are signed distances in units of the rectangle, negative inside,
+// smoothed over a pixel; icons come from pictures painted at start. (The software renderer runs
+// every branch for every pixel, so each must stay cheap.)
 const char* kUiFragment = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
@@ -46,6 +49,10 @@ in vec2 vSize;
 flat in vec4 vClip;
 in vec2 vScreen;
 uniform sampler2D uAtlas;
+uniform sampler2D uIcons;
+uniform int uFirstIcon;
+uniform float uIconCount;
+uniform float uIconMargin;
 out vec4 fragColor;
 
 float Cover(float d) { return clamp(0.5 - d / max(fwidth(d), 1e-4), 0.0, 1.0); }
@@ -53,23 +60,6 @@ float Box(vec2 p, vec2 extent, float r) {
   vec2 q = abs(p) - extent + r;
   return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
 }
-float Segment(vec2 p, vec2 a, vec2 b) {
-  vec2 pa = p - a, ba = b - a;
-  return length(pa - ba * clamp(dot(pa, ba) / dot(ba, ba), 0.0, 1.0));
-}
-float Star(vec2 p, float r) {
-  const vec2 k1 = vec2(0.809016994, -0.587785252);
-  const vec2 k2 = vec2(-k1.x, k1.y);
-  p.x = abs(p.x);
-  p -= 2.0 * max(dot(k1, p), 0.0) * k1;
-  p -= 2.0 * max(dot(k2, p), 0.0) * k2;
-  p.x = abs(p.x);
-  p.y -= r;
-  vec2 ba = 0.45 * vec2(-k1.y, k1.x) - vec2(0.0, 1.0);
-  float h = clamp(dot(p, ba) / dot(ba, ba), 0.0, r);
-  return length(p - ba * h) * sign(p.y * ba.x - p.x * ba.y);
-}
-
 void main() {
   if (vClip.z >= vClip.x && (vScreen.x < vClip.x || vScreen.y < vClip.y || vScreen.x > vClip.z || vScreen.y > vClip.w))
     discard;
@@ -85,42 +75,22 @@ void main() {
   vec2 p = (vUv - 0.5) * vSize;      // units from the centre
   float s = min(extent.x, extent.y);
   vec2 n = p / max(s, 1e-4);          // -1..1 over the shorter side
-  vec3 tint = vec3(1.0);
-  float a = 1.0;
+  vec4 paint = vec4(1.0);
   if (vKind == 1) {                   // rounded rectangle
-    a = Cover(Box(p, extent, min(s * 0.5, 18.0)));
+    paint.a = Cover(Box(p, extent, min(s * 0.5, 18.0)));
   } else if (vKind == 2) {            // circle (an ellipse in a long rectangle)
-    a = Cover((length(p / max(extent, vec2(1e-4))) - 1.0) * s);
-  } else if (vKind == 3) {            // coin: a gold disc with a rim and a shine
-    float r = length(n);
-    a = Cover((r - 1.0) * s);
-    tint = r > 0.78 ? vec3(0.86, 0.56, 0.08) : vec3(1.0, 0.80, 0.18);
-    tint = mix(tint, vec3(1.0, 0.95, 0.6), smoothstep(0.35, 0.0, length(n - vec2(-0.3, 0.3))) * 0.6);
-  } else if (vKind == 4) {            // gem: a cut diamond with a lighter crown
-    float d = abs(n.x) * 0.8 + abs(n.y) - 0.95;
-    a = Cover(d * s * 0.7);
-    tint = n.y > 0.25 ? vec3(0.75, 1.0, 1.0) : (n.x < 0.0 ? vec3(0.25, 0.85, 0.95) : vec3(0.1, 0.6, 0.85));
-  } else if (vKind == 5) {            // star
-    a = Cover(Star(n, 0.95) * s);
-    tint = vec3(1.0, 0.85, 0.2);
-  } else if (vKind == 6) {            // lock: a shackle over a body
-    float body = Box(n - vec2(0.0, -0.3), vec2(0.75, 0.6), 0.15);
-    float shackle = abs(length(n - vec2(0.0, 0.3)) - 0.42) - 0.12;
-    shackle = max(shackle, -(n.y - 0.3));
-    a = Cover(min(body, shackle) * s);
-    tint = body < 0.0 ? vec3(0.95, 0.75, 0.2) : vec3(0.75, 0.75, 0.8);
-  } else if (vKind == 7) {            // arrow pointing right
-    float head = max(abs(n.y) + n.x * 0.9 - 0.55, -n.x - 0.15);
-    float shaft = Box(n - vec2(-0.45, 0.0), vec2(0.45, 0.2), 0.05);
-    a = Cover(min(head, shaft) * s);
-  } else if (vKind == 8) {            // tick
-    float d = min(Segment(n, vec2(-0.7, 0.0), vec2(-0.2, -0.5)), Segment(n, vec2(-0.2, -0.5), vec2(0.75, 0.55)));
-    a = Cover((d - 0.16) * s);
-  } else if (vKind == 9) {            // spinner: a ring with a gap that shows it turning
-    float ring = abs(length(n) - 0.75) - 0.15;
-    a = Cover(ring * s) * smoothstep(-0.2, 0.6, atan(n.y, n.x));
+    paint.a = Cover((length(p / max(extent, vec2(1e-4))) - 1.0) * s);
+  } else {                            // an icon painted beforehand, in the square at the centre
+    vec2 cell = 0.5 + 0.5 * n;
+    if (all(greaterThanEqual(cell, vec2(0.0))) && all(lessThanEqual(cell, vec2(1.0)))) {
+      float icon = float(vKind - uFirstIcon);
+      paint = texture(uIcons, vec2((icon + mix(uIconMargin, 1.0 - uIconMargin, cell.x)) / uIconCount,
+                                   mix(uIconMargin, 1.0 - uIconMargin, cell.y)));
+    } else {
+      paint.a = 0.0;
+    }
   }
-  fragColor = vec4(vColor.rgb * tint, vColor.a * a);
+  fragColor = vec4(vColor.rgb * paint.rgb, vColor.a * paint.a);
 }
 )";
 
@@ -141,6 +111,7 @@ Vec2 Turn(Vec2 f, int quarterTurns) {
 }  // namespace
 
 GlUiRenderer::GlUiRenderer() : program_(kUiVertex, kUiFragment, "ui") {
+  PaintIcons();
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &buffer_);
   glBindVertexArray(vao_);
@@ -156,7 +127,26 @@ GlUiRenderer::GlUiRenderer() : program_(kUiVertex, kUiFragment, "ui") {
   glBindVertexArray(0);
 }
 
+void GlUiRenderer::PaintIcons() {
+  ForeignAllocations foreign;
+  glGenTextures(1, &icons_);
+  glBindTexture(GL_TEXTURE_2D, icons_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kIconSize * SpritePainter::kCount, kIconSize, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               nullptr);
+  for (int i = 0; i < SpritePainter::kCount; ++i) {
+    auto shape = static_cast<SpriteShape>(static_cast<int>(SpritePainter::kFirst) + i);
+    Bitmap icon = SpritePainter::Paint(shape, kIconSize);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, i * kIconSize, 0, kIconSize, kIconSize, GL_RGBA, GL_UNSIGNED_BYTE, icon.data());
+  }
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
 GlUiRenderer::~GlUiRenderer() {
+  glDeleteTextures(1, &icons_);
   glDeleteBuffers(1, &buffer_);
   glDeleteVertexArrays(1, &vao_);
 }
@@ -246,6 +236,12 @@ void GlUiRenderer::Draw(const std::vector<UiDrawItem>& items, const SpriteShapes
   Mat4 projection = Mat4::Orthographic(0, screenSize.x, 0, screenSize.y);
   glUniformMatrix4fv(program_.Uniform("uProjection"), 1, GL_FALSE, projection.m);
   glUniform1i(program_.Uniform("uAtlas"), 0);
+  glUniform1i(program_.Uniform("uIcons"), 1);
+  glUniform1i(program_.Uniform("uFirstIcon"), static_cast<int>(SpritePainter::kFirst));
+  glUniform1f(program_.Uniform("uIconCount"), static_cast<float>(SpritePainter::kCount));
+  glUniform1f(program_.Uniform("uIconMargin"), 1.0f / kIconSize);  // keeps neighbours from bleeding in
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, icons_);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, atlas_.texture());
   glBindVertexArray(vao_);

@@ -11,9 +11,10 @@ namespace engine {
 
 class SpriteShapes;
 
-// Draws the UI over the scene in one draw call: images as shapes made in the shader (plain and
-// rounded rectangles, circles, coins, gems, stars, locks, arrows, ticks, spinners) with their fill, text
-// from the glyph atlas, both cut to their masks and faded by their canvas groups.
+// Draws the UI over the scene in one draw call: images as shapes (plain and rounded rectangles
+// and circles made in the shader; coins, gems, stars, locks, arrows, ticks and spinners painted
+// once at start) with their fill, text from the glyph atlas, all cut to their masks and faded by
+// their canvas groups.
 class GlUiRenderer {
  public:
   GlUiRenderer();
@@ -29,10 +30,12 @@ class GlUiRenderer {
 
  private:
   static constexpr size_t kFloatsPerVertex = 15;
+  static constexpr int kIconSize = 160;  // pixels of each painted icon
   struct Corner {
     Vec2 position, uv;
   };
 
+  void PaintIcons();
   void AddImage(const UiDrawItem& item, const SpriteShapes& shapes);
   void AddText(const UiDrawItem& item, float pixelsPerUnit);
   void AddTriangle(const Corner& a, const Corner& b, const Corner& c, const UiDrawItem& item, float kind, Vec2 size,
@@ -41,7 +44,7 @@ class GlUiRenderer {
 
   GlProgram program_;
   GlyphAtlas atlas_;
-  GLuint vao_ = 0, buffer_ = 0;
+  GLuint vao_ = 0, buffer_ = 0, icons_ = 0;
   std::vector<float> vertices_;
 };
 
