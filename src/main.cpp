@@ -1,11 +1,16 @@
 #include <iostream>
+#include <memory>
 #include <optional>
 
+#include "art/SpriteArt.h"
 #include "core/app/CommandLine.h"
 #include "core/app/InputScript.h"
 #include "core/app/MainSceneBuilder.h"
 #include "engine/backend/FrameLoop.h"
 #include "engine/backend/headless/HeadlessBackend.h"
+#ifdef ORVANE_HAVE_WINDOW
+#include "engine/backend/sdl/SdlBackend.h"
+#endif
 #include "engine/core/Device.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"  // Scene.h needs it complete
@@ -17,7 +22,8 @@ namespace {
 
 constexpr int kUsageError = 2;
 constexpr const char* kUsage =
-    "usage: orvane-moto [--headless] [--seconds S] [--data-dir DIR] [--seed N] [--script FILE]";
+    "usage: orvane-moto [--headless] [--seconds S] [--data-dir DIR] [--seed N] [--script FILE]\n"
+    "                   [--screenshot-at T:FILE.png]... [--stats]";
 
 int Fail(const std::string& message) {
   std::cerr << "orvane-moto: " << message << "\n" << kUsage << "\n";
@@ -47,9 +53,20 @@ int main(int argc, char* argv[]) {
   Orvane::MainSceneBuilder::RegisterScenes(engine.scenes());
   engine.scenes().LoadScene("1_MainScene");
 
-  engine::HeadlessBackend backend;
+  SpriteArt::Register(engine);
+  std::unique_ptr<engine::Backend> backend;
+#ifdef ORVANE_HAVE_WINDOW
+  if (!options.headless) {
+    engine::SdlBackendOptions window;
+    for (const auto& shot : options.screenshots) window.screenshots.Add(shot);
+    window.stats = options.stats;
+    backend = engine::SdlBackend::Open(engine, std::move(window));
+  }
+#else
   if (!options.headless) engine::Log::Warning("This build has no window; running headless.");
-  engine::FrameLoop(engine, backend).Run(options.seconds, [&] {
+#endif
+  if (!backend) backend = std::make_unique<engine::HeadlessBackend>();
+  engine::FrameLoop(engine, *backend).Run(options.seconds, [&] {
     if (script) script->Feed(engine.input(), engine.time().unscaledTime);
   });
   if (!engine.QuitRequested()) engine.Quit();

@@ -52,13 +52,29 @@ void AddLights(const RenderWorld& world, const Vec3& viewer, RenderFrame& frame)
   for (size_t i = 0; i < local.size() && i < RenderFrame::kMaxLights; ++i) frame.lights.push_back(local[i].second);
 }
 
-CameraView BuildView(const RenderWorld& world, const Camera& camera, float aspect) {
+// Drawing what is near first lets the depth test skip the hidden parts of what comes later:
+// small meshes (cars, the bike) before large ones (road tiles), each mesh's copies nearest first.
+void SortForEarlyDepth(CameraView& view) {
+  for (DrawBatch& batch : view.batches) {
+    Vec3 center = batch.mesh->bounds().center();
+    auto distance = [&](const InstanceData& i) { return (i.model.TransformPoint(center) - view.position).SqrLength(); };
+    std::sort(batch.instances.begin(), batch.instances.end(),
+              [&](const InstanceData& a, const InstanceData& b) { return distance(a) < distance(b); });
+  }
+  std::stable_sort(view.batches.begin(), view.batches.end(), [](const DrawBatch& a, const DrawBatch& b) {
+    return a.mesh->bounds().radius() < b.mesh->bounds().radius();
+  });
+}
+
+CameraView BuildView(const RenderWorld& world, const Camera& camera, float aspect, const Atmosphere& atmosphere) {
   const Transform& t = camera.transform();
   CameraView view;
   view.position = t.position();
   view.view = Mat4::View(view.position, t.rotation());
   view.projection = Mat4::Perspective(camera.fieldOfView, aspect, camera.nearClipPlane, camera.farClipPlane);
   Frustum frustum(view.projection * view.view);
+  // Past the end of the fog everything is fog colour: nothing there needs drawing.
+  float seen = atmosphere.fog ? std::min(camera.farClipPlane, atmosphere.fogEndDistance) : camera.farClipPlane;
   InstanceBatcher batcher;
   for (const MeshRenderer* r : world.renderers()) {
     if (!r->mesh) continue;
@@ -68,13 +84,14 @@ CameraView BuildView(const RenderWorld& world, const Camera& camera, float aspec
     float radius = b.radius() * model.MaxScale();
     if (!frustum.IntersectsSphere(center, radius)) continue;
     int layer = Mathf::Clamp(r->gameObject()->layer, 0, 31);
-    float cull = camera.layerCullDistances[layer];
-    if (cull > 0 && Vec3::Distance(center, view.position) - radius > cull) continue;
+    float cull = camera.layerCullDistances[layer] > 0 ? std::min(camera.layerCullDistances[layer], seen) : seen;
+    if (Vec3::Distance(center, view.position) - radius > cull) continue;
     InstanceData instance{model, {}};
     for (int slot = 0; slot < Mesh::kMaxSlots; ++slot) instance.slotColors[slot] = r->SlotColor(slot);
     batcher.Add(r->mesh, instance);
   }
   view.batches = batcher.Take();
+  SortForEarlyDepth(view);
   return view;
 }
 
@@ -87,7 +104,7 @@ RenderFrame FrameBuilder::Build(const RenderWorld& world, const Scene* activeSce
   std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   Vec3 viewer = cameras.empty() ? Vec3{} : cameras.front()->transform().position();
   AddLights(world, viewer, frame);
-  for (const Camera* camera : cameras) frame.views.push_back(BuildView(world, *camera, aspect));
+  for (const Camera* camera : cameras) frame.views.push_back(BuildView(world, *camera, aspect, frame.atmosphere));
   return frame;
 }
 

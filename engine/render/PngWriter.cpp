@@ -25,7 +25,7 @@ void PutChunk(std::vector<uint8_t>& out, const char* type, const std::vector<uin
 
 }  // namespace
 
-std::vector<uint8_t> PngWriter::Encode(const Image& image) {
+std::vector<uint8_t> PngWriter::Encode(const Bitmap& image) {
   std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
   std::vector<uint8_t> header;
   PutU32(header, static_cast<uint32_t>(image.width()));
@@ -50,7 +50,7 @@ std::vector<uint8_t> PngWriter::Encode(const Image& image) {
   return out;
 }
 
-bool PngWriter::Write(const Image& image, const std::filesystem::path& path) {
+bool PngWriter::Write(const Bitmap& image, const std::filesystem::path& path) {
   std::error_code ec;
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
   std::vector<uint8_t> bytes = Encode(image);

@@ -30,12 +30,9 @@ float Scatter(int index, int salt) {
   return (h & 0xffff) / 65535.0f;
 }
 
+// Top layers first: what is drawn first hides the layers under it from the depth test.
 void AddRoad(MeshBuilder& b, Color asphalt, Color paint, Color verge, Color ground) {
   float len = RoadArt::kTileLength, mid = len / 2;
-  b.SetColor(ground).FlatQuad({0, -0.05f, mid}, kGroundHalfWidth * 2, len);
-  b.SetColor(verge).FlatQuad({-(RoadArt::kRoadHalfWidth + 1.5f), -0.02f, mid}, 3, len);
-  b.FlatQuad({RoadArt::kRoadHalfWidth + 1.5f, -0.02f, mid}, 3, len);
-  b.SetColor(asphalt).FlatQuad({0, 0, mid}, RoadArt::kRoadHalfWidth * 2, len);
   b.SetColor(paint);
   for (float side : {-1.0f, 1.0f}) b.FlatQuad({side * kEdgeLine, 0.01f, mid}, 0.18f, len);
   b.FlatQuad({-0.12f, 0.01f, mid}, 0.12f, len);
@@ -43,16 +40,21 @@ void AddRoad(MeshBuilder& b, Color asphalt, Color paint, Color verge, Color grou
   for (float z = 2; z < len; z += 12) {
     for (float side : {-1.0f, 1.0f}) b.FlatQuad({side * kLaneLine, 0.01f, z + 2.5f}, 0.15f, 5);
   }
+  b.SetColor(asphalt).FlatQuad({0, 0, mid}, RoadArt::kRoadHalfWidth * 2, len);
+  b.SetColor(verge).FlatQuad({-(RoadArt::kRoadHalfWidth + 1.5f), -0.02f, mid}, 3, len);
+  b.FlatQuad({RoadArt::kRoadHalfWidth + 1.5f, -0.02f, mid}, 3, len);
+  b.SetColor(ground).FlatQuad({0, -0.05f, mid}, kGroundHalfWidth * 2, len);
 }
 
 // A tile's mesh with the places of its lamp heads (lit by point lights at night).
 struct TileArt {
-  MeshBuilder builder;
+  MeshBuilder road;      // asphalt, markings and ground: few, large faces
+  MeshBuilder dressing;  // everything standing beside the road
   std::vector<Vec3> lampHeads;
 };
 
 void AddLampPost(TileArt& tile, float x, float z) {
-  MeshBuilder& b = tile.builder;
+  MeshBuilder& b = tile.dressing;
   float inward = x > 0 ? -1.0f : 1.0f;
   b.SetColor({0.35f, 0.36f, 0.38f});
   b.Cylinder({x, 4, z}, 0.12f, 8, engine::Axis::Y, 6);
@@ -93,8 +95,8 @@ void AddGuardRails(MeshBuilder& b) {
 }
 
 void DressHighway(TileArt& tile) {
-  MeshBuilder& b = tile.builder;
-  AddRoad(b, {0.30f, 0.31f, 0.33f}, {0.95f, 0.95f, 0.92f}, {0.55f, 0.52f, 0.45f}, {0.34f, 0.55f, 0.26f});
+  MeshBuilder& b = tile.dressing;
+  AddRoad(tile.road, {0.30f, 0.31f, 0.33f}, {0.95f, 0.95f, 0.92f}, {0.55f, 0.52f, 0.45f}, {0.34f, 0.55f, 0.26f});
   AddGuardRails(b);
   for (int i = 0; i < 10; ++i) {
     float side = i % 2 ? 1.0f : -1.0f;
@@ -105,8 +107,8 @@ void DressHighway(TileArt& tile) {
 }
 
 void DressDesert(TileArt& tile) {
-  MeshBuilder& b = tile.builder;
-  AddRoad(b, {0.40f, 0.37f, 0.34f}, {0.96f, 0.90f, 0.70f}, {0.80f, 0.66f, 0.46f}, {0.86f, 0.72f, 0.50f});
+  MeshBuilder& b = tile.dressing;
+  AddRoad(tile.road, {0.40f, 0.37f, 0.34f}, {0.96f, 0.90f, 0.70f}, {0.80f, 0.66f, 0.46f}, {0.86f, 0.72f, 0.50f});
   for (int i = 0; i < 8; ++i) {
     float side = i % 2 ? 1.0f : -1.0f;
     AddCactus(b, side * (12 + Scatter(i, 4) * 30), Scatter(i, 5) * RoadArt::kTileLength, 0.8f + Scatter(i, 6) * 0.5f);
@@ -125,8 +127,8 @@ void DressDesert(TileArt& tile) {
 }
 
 void DressCity(TileArt& tile) {
-  MeshBuilder& b = tile.builder;
-  AddRoad(b, {0.24f, 0.24f, 0.26f}, {0.95f, 0.95f, 0.95f}, {0.62f, 0.62f, 0.60f}, {0.42f, 0.42f, 0.42f});
+  MeshBuilder& b = tile.dressing;
+  AddRoad(tile.road, {0.24f, 0.24f, 0.26f}, {0.95f, 0.95f, 0.95f}, {0.62f, 0.62f, 0.60f}, {0.42f, 0.42f, 0.42f});
   for (float side : {-1.0f, 1.0f}) {
     b.SetColor({0.66f, 0.65f, 0.62f}).Box({side * (RoadArt::kRoadHalfWidth + 2.5f), 0.1f, RoadArt::kTileLength / 2},
                                           {5, 0.2f, RoadArt::kTileLength});
@@ -156,8 +158,8 @@ void DressCity(TileArt& tile) {
 }
 
 void DressWinter(TileArt& tile) {
-  MeshBuilder& b = tile.builder;
-  AddRoad(b, {0.34f, 0.35f, 0.38f}, {0.96f, 0.96f, 0.96f}, {0.86f, 0.88f, 0.92f}, {0.92f, 0.94f, 0.97f});
+  MeshBuilder& b = tile.dressing;
+  AddRoad(tile.road, {0.34f, 0.35f, 0.38f}, {0.96f, 0.96f, 0.96f}, {0.86f, 0.88f, 0.92f}, {0.92f, 0.94f, 0.97f});
   b.SetColor({0.95f, 0.96f, 0.99f});
   for (float side : {-1.0f, 1.0f}) {
     b.Block({{side * (RoadArt::kRoadHalfWidth + 1.4f), 0, RoadArt::kTileLength / 2}, {2.2f, RoadArt::kTileLength},
@@ -172,14 +174,15 @@ void DressWinter(TileArt& tile) {
 }
 
 struct BuiltTile {
-  std::shared_ptr<const engine::Mesh> mesh;
+  std::shared_ptr<const engine::Mesh> road;
+  std::shared_ptr<const engine::Mesh> dressing;
   std::vector<Vec3> lampHeads;
 };
 
 BuiltTile MakeTile(void (*dress)(TileArt&)) {
   TileArt tile;
   dress(tile);
-  return {tile.builder.Build(), tile.lampHeads};
+  return {tile.road.Build(), tile.dressing.Build(), tile.lampHeads};
 }
 
 const BuiltTile& TileOf(Scenery scenery) {
@@ -190,23 +193,27 @@ const BuiltTile& TileOf(Scenery scenery) {
 
 }  // namespace
 
-engine::Model RoadArt::Tile(const RaceLook& look) {
-  return {TileOf(look.scenery()).mesh, {{"Ground", Color::White()}, {"Glow", look.glowColor()}}};
+engine::Model RoadArt::Tile(const RaceLook& look) { return {TileOf(look.scenery()).road, {{"Ground", Color::White()}}}; }
+
+engine::Model RoadArt::Dressing(const RaceLook& look) {
+  return {TileOf(look.scenery()).dressing, {{"Dressing", Color::White()}, {"Glow", look.glowColor()}}};
 }
 
 void RoadArt::BuildRoadPart(engine::GameObject* part, const RaceLook& look, float length) {
   int count = std::max(1, static_cast<int>(std::lround(length / kTileLength)));
   float stretch = length / (count * kTileLength);
-  engine::Model tile = Tile(look);
+  engine::Model road = Tile(look), dressing = Dressing(look);
   const std::vector<Vec3> noLamps;
   const std::vector<Vec3>& heads = look.lampsLit() ? TileOf(look.scenery()).lampHeads : noLamps;
   for (int i = 0; i < count; ++i) {
-    auto* object = engine::GameObject::Create("Road" + std::to_string(i), part);
-    object->transform().localPosition = {0, 0, i * kTileLength * stretch};
-    object->transform().localScale = {1, 1, stretch};
-    object->AddComponent<engine::MeshRenderer>(tile);
+    auto* tile = engine::GameObject::Create("Road" + std::to_string(i), part);
+    tile->transform().localPosition = {0, 0, i * kTileLength * stretch};
+    tile->transform().localScale = {1, 1, stretch};
+    tile->AddComponent<engine::MeshRenderer>(road);
+    auto* beside = engine::GameObject::Create("Dressing", tile);
+    beside->AddComponent<engine::MeshRenderer>(dressing);
     for (const Vec3& head : heads) {
-      auto* lamp = engine::GameObject::Create("Lamp", object);
+      auto* lamp = engine::GameObject::Create("Lamp", beside);
       lamp->transform().localPosition = head - Vec3{0, 0.5f, 0};
       auto* light = lamp->AddComponent<engine::Light>();
       light->type = engine::LightType::Point;

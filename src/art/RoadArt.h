@@ -16,11 +16,13 @@ class RoadArt {
   static constexpr float kRoadHalfWidth = 8;
   static constexpr float kFenceWidth = 3.1f;
 
-  // One tile from z = 0 to kTileLength: asphalt, markings, verges and dressing. Slot 1 is the
-  // glass of lamps and windows (the look's glow colour).
+  // The road surface of one tile from z = 0 to kTileLength: asphalt, markings, verges, ground.
   static engine::Model Tile(const RaceLook& look);
-  // Fills part (a new road part, or a template of one) with tiles from z = 0 to length, with a
-  // point light at each lamp when the lamps burn.
+  // What stands beside the road on one tile. Slot 1 is the glass of lamps and windows (the
+  // look's glow colour).
+  static engine::Model Dressing(const RaceLook& look);
+  // Fills part (a new road part, or a template of one) with tiles "Road0", "Road1"... from z = 0
+  // to length, each with its "Dressing" child, and a point light at each lamp when the lamps burn.
   static void BuildRoadPart(engine::GameObject* part, const RaceLook& look, float length);
   // A gantry across the road with a chequered line on the asphalt at z = 0.
   static engine::Model FinishLine();

@@ -19,7 +19,7 @@ std::variant<CommandLine, std::string> ParseArgs(std::vector<const char*> args) 
 
 TEST(CommandLineTest, ReadsEveryOption) {
   auto parsed = ParseArgs({"--headless", "--seconds", "12.5", "--data-dir", "/tmp/x", "--seed", "42", "--script",
-                           "run.txt"});
+                           "run.txt", "--screenshot-at", "3:out/a.png", "--stats", "--screenshot-at", "9.5:out/b.png"});
   ASSERT_TRUE(std::holds_alternative<CommandLine>(parsed)) << std::get<std::string>(parsed);
   const auto& options = std::get<CommandLine>(parsed);
   EXPECT_TRUE(options.headless);
@@ -27,12 +27,16 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_EQ(options.dataDir, "/tmp/x");
   EXPECT_EQ(options.seed, 42u);
   EXPECT_EQ(options.scriptPath, "run.txt");
+  EXPECT_TRUE(options.stats);
+  ASSERT_EQ(options.screenshots.size(), 2u);
+  EXPECT_DOUBLE_EQ(options.screenshots[1].at, 9.5);
+  EXPECT_EQ(options.screenshots[1].path, "out/b.png");
 }
 
 TEST(CommandLineTest, RejectsBadOptions) {
   const std::vector<std::vector<const char*>> cases = {
       {"--fast"}, {"--seconds"}, {"--seconds", "soon"}, {"--seconds", "-1"}, {"--seconds", "inf"},
-      {"--seed", "1.5"}, {"--seed", "-3"}, {"--data-dir", ""}, {"--script"},
+      {"--seed", "1.5"}, {"--seed", "-3"}, {"--data-dir", ""}, {"--script"}, {"--screenshot-at", "soon.png"},
   };
   for (const auto& args : cases) {
     auto parsed = ParseArgs(args);

@@ -58,7 +58,7 @@ TEST(RaceLookTest, BuildsTheScenesSettingsAndSun) {
   EXPECT_LT(sun->transform().forward().y, 0);  // shining down
 }
 
-TEST(RoadArtTest, ARoadPartIsTiledFromItsStartToItsLengthWithOneSharedMesh) {
+TEST(RoadArtTest, ARoadPartIsTiledFromItsStartToItsLengthWithSharedMeshes) {
   engine::Engine eng;
   auto part = GameObject::CreateDetached("RoadPart");
   RaceLook look(Scenery::City, DayTime::Night);
@@ -69,11 +69,11 @@ TEST(RoadArtTest, ARoadPartIsTiledFromItsStartToItsLengthWithOneSharedMesh) {
   int lamps = 0;
   for (size_t i = 0; i < part->childCount(); ++i) {
     GameObject* tile = part->GetChild(i);
-    meshes.insert(tile->GetComponent<engine::MeshRenderer>()->mesh.get());
+    for (auto* renderer : tile->GetComponentsInChildren<engine::MeshRenderer>(true)) meshes.insert(renderer->mesh.get());
     end = tile->transform().localPosition.z + RoadArt::kTileLength * tile->transform().localScale.z;
     lamps += static_cast<int>(tile->GetComponentsInChildren<engine::Light>(true).size());
   }
-  EXPECT_EQ(meshes.size(), 1u);
+  EXPECT_EQ(meshes.size(), 2u);  // the road and its dressing, shared by every tile
   EXPECT_NEAR(end, 731.3f, 1e-3f);
   EXPECT_GT(lamps, 0);
 
@@ -87,11 +87,14 @@ TEST(RoadArtTest, ARoadPartIsTiledFromItsStartToItsLengthWithOneSharedMesh) {
 
 TEST(RoadArtTest, TheRoadCoversTheLanesAndTheFenceIsOnePanelLong) {
   for (Scenery scenery : {Scenery::Highway, Scenery::Desert, Scenery::City, Scenery::Winter}) {
-    const engine::Bounds& b = RoadArt::Tile(RaceLook(scenery, DayTime::Day)).mesh->bounds();
+    RaceLook look(scenery, DayTime::Day);
+    const engine::Bounds& b = RoadArt::Tile(look).mesh->bounds();
     EXPECT_LT(b.min.x, -5.4f - 2);  // outer lanes at 5.4 either side
     EXPECT_GT(b.max.x, 5.4f + 2);
-    EXPECT_NEAR(b.min.z, 0, 2.0f);  // dressing may stand a little over the ends
-    EXPECT_NEAR(b.max.z, RoadArt::kTileLength, 2.0f);
+    EXPECT_NEAR(b.min.z, 0, 1e-3f);
+    EXPECT_NEAR(b.max.z, RoadArt::kTileLength, 1e-3f);
+    const engine::Bounds& beside = RoadArt::Dressing(look).mesh->bounds();
+    EXPECT_NEAR(beside.center().z, RoadArt::kTileLength / 2, 10.0f);
   }
   const engine::Bounds& fence = RoadArt::Fence().mesh->bounds();
   EXPECT_NEAR(fence.size().z, RoadArt::kFenceWidth, 0.15f);

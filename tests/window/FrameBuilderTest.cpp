@@ -79,6 +79,18 @@ TEST_F(FrameBuilderTest, HiddenDisabledBehindAndBeyondTheLayerDistanceAreNotDraw
   EXPECT_EQ(frame.views[0].batches[0].instances.size(), 2u);
 }
 
+TEST_F(FrameBuilderTest, NothingPastTheEndOfTheFogIsDrawn) {
+  auto* settings = GameObject::Create("Settings")->AddComponent<engine::RenderSettings>();
+  settings->fog = true;
+  settings->fogEndDistance = 100;
+  Place(cube, {0, 0, 90});
+  Place(cube, {0, 0, 150});
+  ASSERT_EQ(Build().views[0].batches.size(), 1u);
+  EXPECT_EQ(Build().views[0].batches[0].instances.size(), 1u);
+  settings->fog = false;
+  EXPECT_EQ(Build().views[0].batches[0].instances.size(), 2u);
+}
+
 TEST_F(FrameBuilderTest, TakesTheActiveScenesAtmosphereTheSunAndTheNearestLights) {
   eng.scenes().Register("Garage", [](engine::Scene&) {
     GameObject::Create("Settings")->AddComponent<engine::RenderSettings>()->skyColor = {0, 1, 0};

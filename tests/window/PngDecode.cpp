@@ -12,7 +12,7 @@ uint32_t ReadU32(const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]
 
 }  // namespace
 
-engine::Image DecodePng(const std::vector<uint8_t>& bytes) {
+engine::Bitmap DecodePng(const std::vector<uint8_t>& bytes) {
   if (bytes.size() < 8 + 25) return {};
   size_t at = 8;
   int width = 0, height = 0;
@@ -37,7 +37,7 @@ engine::Image DecodePng(const std::vector<uint8_t>& bytes) {
   std::vector<uint8_t> raw((stride + 1) * height);
   uLongf rawSize = raw.size();
   if (uncompress(raw.data(), &rawSize, packed.data(), packed.size()) != Z_OK || rawSize != raw.size()) return {};
-  engine::Image image(width, height);
+  engine::Bitmap image(width, height);
   for (int y = 0; y < height; ++y) {
     if (raw[y * (stride + 1)] != 0) return {};
     std::memcpy(image.data() + y * stride, &raw[y * (stride + 1) + 1], stride);
@@ -45,7 +45,7 @@ engine::Image DecodePng(const std::vector<uint8_t>& bytes) {
   return image;
 }
 
-engine::Image ReadPng(const std::filesystem::path& path) {
+engine::Bitmap ReadPng(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);
   std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   return DecodePng(bytes);

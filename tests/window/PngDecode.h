@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 // Reads back the 8-bit RGBA, unfiltered PNG files the game writes; an empty image otherwise.
-engine::Image DecodePng(const std::vector<uint8_t>& bytes);
-engine::Image ReadPng(const std::filesystem::path& path);
+engine::Bitmap DecodePng(const std::vector<uint8_t>& bytes);
+engine::Bitmap ReadPng(const std::filesystem::path& path);

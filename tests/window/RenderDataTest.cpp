@@ -5,7 +5,7 @@
 #include "PngDecode.h"
 #include "engine/core/Log.h"
 #include "engine/render/Frustum.h"
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/PngWriter.h"
@@ -131,14 +131,14 @@ TEST(LetterboxTest, KeepsSixteenByNineCentredAndMapsThePointerOntoTheCanvas) {
 }
 
 TEST(PngWriterTest, WritesAPictureThatReadsBackPixelForPixel) {
-  engine::Image image(7, 3);
+  engine::Bitmap image(7, 3);
   for (int y = 0; y < 3; ++y) {
     for (int x = 0; x < 7; ++x) image.Set(x, y, {x / 6.0f, y / 2.0f, 0.5f, 1});
   }
   auto path = std::filesystem::temp_directory_path() / "orvane_png_test" / "sub" / "shot.png";
   std::filesystem::remove_all(path.parent_path().parent_path());
   ASSERT_TRUE(engine::PngWriter::Write(image, path));
-  engine::Image back = ReadPng(path);
+  engine::Bitmap back = ReadPng(path);
   ASSERT_EQ(back.width(), 7);
   ASSERT_EQ(back.height(), 3);
   EXPECT_TRUE(std::equal(image.data(), image.data() + 7 * 3 * 4, back.data()));
@@ -147,12 +147,12 @@ TEST(PngWriterTest, WritesAPictureThatReadsBackPixelForPixel) {
 
 TEST(PngWriterTest, AnUnwritablePathFailsWithALoggedError) {
   engine::LogCapture capture;
-  EXPECT_FALSE(engine::PngWriter::Write(engine::Image(2, 2), "/proc/no/such/place.png"));
+  EXPECT_FALSE(engine::PngWriter::Write(engine::Bitmap(2, 2), "/proc/no/such/place.png"));
   EXPECT_TRUE(capture.Contains("[Screenshot] Could not write"));
 }
 
-TEST(ImageTest, FlippingRowsTurnsThePictureUpsideDown) {
-  engine::Image image(2, 3);
+TEST(BitmapTest, FlippingRowsTurnsThePictureUpsideDown) {
+  engine::Bitmap image(2, 3);
   image.Set(1, 0, {1, 0, 0});
   image.FlipRows();
   EXPECT_EQ(image.At(1, 2), engine::Color(1, 0, 0));

@@ -13,7 +13,7 @@ float Brightness(const engine::Color& c) { return (c.r + c.g + c.b) / 3; }
 class SceneRenderTest : public WindowTest {
  protected:
   // Renders a stand-in race scene and returns the picture.
-  engine::Image Render(const std::string& sceneName, int* draws = nullptr) {
+  engine::Bitmap Render(const std::string& sceneName, int* draws = nullptr) {
     engine::Engine eng;
     StandInRace::Load(sceneName, 40);
     auto window = engine::SdlWindow::Open({1280, 720, "test", false, false});
@@ -30,8 +30,8 @@ class SceneRenderTest : public WindowTest {
 
 TEST_F(SceneRenderTest, DayAndNightDifferInSkyAndRoadAndTheTrafficComesInAFewDraws) {
   int draws = 0;
-  engine::Image day = Render("highway_day", &draws);
-  engine::Image night = Render("highway_night");
+  engine::Bitmap day = Render("highway_day", &draws);
+  engine::Bitmap night = Render("highway_night");
   ASSERT_EQ(day.width(), 1280);
   ASSERT_EQ(day.height(), 720);
   // Sky (top middle) and the asphalt in front of the wheel.
@@ -56,7 +56,7 @@ TEST_F(SceneRenderTest, EachSceneryShowsItsOwnGround) {
       {"winter_day", [](const engine::Color& c) { return Brightness(c) > 0.8f; }},
   };
   for (const Case& c : cases) {
-    engine::Image image = Render(c.scene);
+    engine::Bitmap image = Render(c.scene);
     ASSERT_FALSE(image.empty());
     engine::Color ground = image.At(1250, 330);
     EXPECT_TRUE(c.looksRight(ground)) << c.scene << ": " << ground.r << "," << ground.g << "," << ground.b;

@@ -81,7 +81,7 @@ TEST_F(SdlBackendTest, WritesTheScreenshotsDueAndPacesFramesToTheTargetRate) {
   eng.time().targetFrameRate = 30;
   engine::LogCapture log;
   engine::FrameLoop(eng, *backend).Run(0.5);
-  engine::Image shot = ReadPng(dir / "early.png");
+  engine::Bitmap shot = ReadPng(dir / "early.png");
   EXPECT_EQ(shot.width(), 1280);
   EXPECT_EQ(shot.height(), 720);
   EXPECT_FALSE(std::filesystem::exists(dir / "never.png"));

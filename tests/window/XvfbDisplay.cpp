@@ -1,52 +1,54 @@
 #include "XvfbDisplay.h"
 
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
-#include <filesystem>
-#include <thread>
 
 XvfbDisplay::XvfbDisplay() {
   if (const char* d = std::getenv("DISPLAY")) {
     hadDisplay_ = true;
     previousDisplay_ = d;
   }
-  int number = 90;
-  while (number < 140 && (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number)) ||
-                          std::filesystem::exists("/tmp/.X" + std::to_string(number) + "-lock"))) {
-    ++number;
+  int ready[2];
+  if (pipe(ready) != 0) {
+    failure_ = "no pipe";
+    return;
   }
-  std::string display = ":" + std::to_string(number);
   pid_ = fork();
   if (pid_ == 0) {
-    execlp("Xvfb", "Xvfb", display.c_str(), "-screen", "0", "1920x1080x24", "-nolisten", "tcp", "-noreset",
+    // Xvfb picks a free display itself and writes its number to the pipe once it listens.
+    close(ready[0]);
+    std::string fd = std::to_string(ready[1]);
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1080x24", "-nolisten", "tcp",
            static_cast<char*>(nullptr));
     _exit(127);
   }
+  close(ready[1]);
   if (pid_ < 0) {
     failure_ = "fork failed";
+    close(ready[0]);
     return;
   }
-  auto socket = "/tmp/.X11-unix/X" + std::to_string(number);
-  for (int i = 0; i < 100; ++i) {
-    if (std::filesystem::exists(socket)) {
-      setenv("DISPLAY", display.c_str(), 1);
-      return;
-    }
-    int status = 0;
-    if (waitpid(pid_, &status, WNOHANG) == pid_) {
-      failure_ = WIFEXITED(status) && WEXITSTATUS(status) == 127 ? "Xvfb is not installed" : "Xvfb exited at start";
-      pid_ = -1;
-      return;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  std::string number;
+  pollfd wait{ready[0], POLLIN, 0};
+  char c = 0;
+  while (poll(&wait, 1, 10000) > 0 && read(ready[0], &c, 1) == 1 && c != '\n') number += c;
+  close(ready[0]);
+  if (c == '\n' && !number.empty()) {
+    setenv("DISPLAY", (":" + number).c_str(), 1);
+    return;
   }
-  failure_ = "Xvfb did not open its display within 5 s";
-  kill(pid_, SIGTERM);
-  waitpid(pid_, nullptr, 0);
+  int status = 0;
+  bool exited = waitpid(pid_, &status, WNOHANG) == pid_;
+  failure_ = exited && WIFEXITED(status) && WEXITSTATUS(status) == 127 ? "Xvfb is not installed"
+                                                                         : "Xvfb did not open a display";
+  if (!exited) {
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+  }
   pid_ = -1;
 }
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-// A virtual X display of our own for window tests, started on a free display number and
+// A virtual X display of our own for window tests, on a display number Xvfb finds free, and
 // stopped with the object. DISPLAY points at it while it runs.
 class XvfbDisplay {
  public:

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/backend/sdl/ForeignAllocations.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -26,6 +27,7 @@ GLuint Compile(GLenum kind, const char* source, const std::string& name) {
 }  // namespace
 
 GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource, const std::string& name) {
+  ForeignAllocations foreign;
   GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource, name);
   GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentSource, name);
   if (vs && fs) {

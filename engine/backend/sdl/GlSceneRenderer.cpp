@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string>
 
+#include "engine/backend/sdl/ForeignAllocations.h"
+
 namespace engine {
 namespace {
 
@@ -71,38 +73,32 @@ void main() {
   vec3 color = mix(vColor * light, vColor, vEmission);
   if (uFog != 0) {
     float f = clamp((length(vWorld - uCamera) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 1e-3), 0.0, 1.0);
-    color = mix(color, uFogColor, f * (1.0 - 0.6 * vEmission));
+    color = mix(color, uFogColor, mix(f, f * f, vEmission));  // glowing things shine further
   }
   fragColor = vec4(color, 1.0);
 }
 )";
 
+// One triangle over the whole view at the far plane; each corner carries its view ray.
 const char* kSkyVertex = R"(#version 330 core
-out vec2 vClip;
+uniform mat4 uInverseViewProjection;
+out vec3 vRay;
 void main() {
   vec2 p = vec2((gl_VertexID & 1) * 4.0 - 1.0, (gl_VertexID & 2) * 2.0 - 1.0);
-  vClip = p;
-  gl_Position = vec4(p, 0.0, 1.0);
+  vec4 near = uInverseViewProjection * vec4(p, -1.0, 1.0);
+  vec4 far = uInverseViewProjection * vec4(p, 1.0, 1.0);
+  vRay = far.xyz / far.w - near.xyz / near.w;
+  gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 const char* kSkyFragment = R"(#version 330 core
-in vec2 vClip;
-uniform mat4 uInverseViewProjection;
-uniform int uHasView;
+in vec3 vRay;
 uniform vec3 uSky;
 uniform vec3 uHorizon;
 out vec4 fragColor;
 void main() {
-  float height;
-  if (uHasView != 0) {
-    vec4 near = uInverseViewProjection * vec4(vClip, -1.0, 1.0);
-    vec4 far = uInverseViewProjection * vec4(vClip, 1.0, 1.0);
-    vec3 direction = normalize(far.xyz / far.w - near.xyz / near.w);
-    height = direction.y;
-  } else {
-    height = vClip.y * 0.5;
-  }
+  float height = normalize(vRay).y;
   fragColor = vec4(mix(uHorizon, uSky, smoothstep(0.0, 0.45, height)), 1.0);
 }
 )";
@@ -126,27 +122,20 @@ GlSceneRenderer::~GlSceneRenderer() {
   glDeleteVertexArrays(1, &skyVao_);
 }
 
-void GlSceneRenderer::DrawSkyOnly(const Atmosphere& atmosphere) {
-  drawCalls_ = 0;
-  DrawSky(atmosphere, nullptr);
-}
-
 void GlSceneRenderer::Draw(const RenderFrame& frame) {
+  ForeignAllocations foreign;  // the driver compiles shader variants as it meets new states
   drawCalls_ = 0;
-  if (frame.views.empty()) {
-    DrawSky(frame.atmosphere, nullptr);
+  if (frame.views.empty()) {  // no camera sees anything: black, under the UI
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
     return;
   }
   for (size_t v = 0; v < frame.views.size(); ++v) {
     const CameraView& view = frame.views[v];
-    if (v == 0) {
-      DrawSky(frame.atmosphere, &view);
-    } else {
-      glClear(GL_DEPTH_BUFFER_BIT);
-    }
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
-    glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);  // the world's left-handed faces turn over in OpenGL's eye space
@@ -158,6 +147,8 @@ void GlSceneRenderer::Draw(const RenderFrame& frame) {
       DrawBatch(batch, first);
       first += batch.instances.size();
     }
+    // The sky last, at the far plane, so only the pixels nothing covers are shaded.
+    if (v == 0) DrawSky(frame.atmosphere, view);
   }
   glBindVertexArray(0);
   glDisable(GL_CULL_FACE);
@@ -165,21 +156,19 @@ void GlSceneRenderer::Draw(const RenderFrame& frame) {
   meshes_.Collect();
 }
 
-void GlSceneRenderer::DrawSky(const Atmosphere& atmosphere, const CameraView* view) {
-  glDepthMask(GL_TRUE);
-  glClear(GL_DEPTH_BUFFER_BIT);
-  glDisable(GL_DEPTH_TEST);
+void GlSceneRenderer::DrawSky(const Atmosphere& atmosphere, const CameraView& view) {
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
   skyProgram_.Use();
-  glUniform1i(skyProgram_.Uniform("uHasView"), view ? 1 : 0);
-  if (view) {
-    Mat4 inverse = (view->projection * view->view).Inverse();
-    glUniformMatrix4fv(skyProgram_.Uniform("uInverseViewProjection"), 1, GL_FALSE, inverse.m);
-  }
+  Mat4 inverse = (view.projection * view.view).Inverse();
+  glUniformMatrix4fv(skyProgram_.Uniform("uInverseViewProjection"), 1, GL_FALSE, inverse.m);
   SetColor(skyProgram_.Uniform("uSky"), atmosphere.skyColor);
   SetColor(skyProgram_.Uniform("uHorizon"), atmosphere.horizonColor);
   glBindVertexArray(skyVao_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDepthMask(GL_TRUE);
   ++drawCalls_;
 }
 

@@ -9,8 +9,8 @@
 
 namespace engine {
 
-// Draws a render frame with OpenGL 3.3: a sky gradient, then one instanced draw per batch, lit by
-// the ambient light, the sun and up to eight point and spot lights, under linear fog.
+// Draws a render frame with OpenGL 3.3: one instanced draw per batch, lit by the ambient light,
+// the sun and up to eight point and spot lights under linear fog, then a sky gradient behind.
 class GlSceneRenderer {
  public:
   GlSceneRenderer();
@@ -19,14 +19,13 @@ class GlSceneRenderer {
   GlSceneRenderer& operator=(const GlSceneRenderer&) = delete;
 
   bool valid() const { return meshProgram_.valid() && skyProgram_.valid(); }
-  // Draws into the current viewport; the first view also clears it and paints the sky.
+  // Draws into the current viewport; the first view paints the sky behind everything. Without
+  // a view the viewport is black.
   void Draw(const RenderFrame& frame);
-  // Clears the viewport to the sky colours when no camera draws.
-  void DrawSkyOnly(const Atmosphere& atmosphere);
   int lastDrawCalls() const { return drawCalls_; }
 
  private:
-  void DrawSky(const Atmosphere& atmosphere, const CameraView* view);
+  void DrawSky(const Atmosphere& atmosphere, const CameraView& view);
   void SetLighting(const RenderFrame& frame, const CameraView& view);
   void DrawBatch(const engine::DrawBatch& batch, size_t firstInstance);
   void UploadInstances(const CameraView& view);

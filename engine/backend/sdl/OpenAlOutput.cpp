@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/backend/sdl/ForeignAllocations.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -37,6 +38,7 @@ class QuietStandardError {
 }  // namespace
 
 std::unique_ptr<OpenAlOutput> OpenAlOutput::Open() {
+  ForeignAllocations foreign;
   ALCdevice* device = nullptr;
   {
     QuietStandardError quiet;

@@ -5,10 +5,12 @@
 
 #include <cstdlib>
 
+#include "engine/backend/sdl/ForeignAllocations.h"
 
 namespace engine {
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::string* failure) {
+  ForeignAllocations foreign;
   auto fail = [failure](const std::string& reason) {
     if (failure) *failure = reason;
   };
@@ -47,6 +49,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
 }
 
 SdlWindow::~SdlWindow() {
+  ForeignAllocations foreign;
   SDL_GL_DeleteContext(context_);
   SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -72,9 +75,9 @@ void SdlWindow::BeginFrame() const {
   glViewport(box.x(), box.bottom(), box.width(), box.height());
 }
 
-Image SdlWindow::ReadPicture() const {
+Bitmap SdlWindow::ReadPicture() const {
   Letterbox box = letterbox();
-  Image image(box.width(), box.height());
+  Bitmap image(box.width(), box.height());
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadBuffer(GL_BACK);
   glReadPixels(box.x(), box.bottom(), box.width(), box.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.data());
@@ -83,6 +86,9 @@ Image SdlWindow::ReadPicture() const {
   return image;
 }
 
-void SdlWindow::Present() const { SDL_GL_SwapWindow(window_); }
+void SdlWindow::Present() const {
+  ForeignAllocations foreign;
+  SDL_GL_SwapWindow(window_);
+}
 
 }  // namespace engine

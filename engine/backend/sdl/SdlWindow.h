@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/Letterbox.h"
 
 struct SDL_Window;
@@ -34,7 +34,7 @@ class SdlWindow {
   // Fills the whole window black and makes the letterboxed picture the drawing area.
   void BeginFrame() const;
   // The picture drawn so far in this frame (the letterboxed part of the window).
-  Image ReadPicture() const;
+  Bitmap ReadPicture() const;
   void Present() const;
 
  private:

@@ -4,6 +4,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/FrameBuilder.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/render/SpriteShapes.h"
+#include "engine/ui/UiDrawList.h"
 
 namespace engine {
 
@@ -13,6 +15,7 @@ void WindowRenderer::Draw(Engine& engine) {
   float aspect = static_cast<float>(box.width()) / static_cast<float>(box.height());
   RenderFrame frame = FrameBuilder::Build(engine.Get<RenderWorld>(), engine.scenes().GetActiveScene(), aspect);
   scene_.Draw(frame);
+  ui_.Draw(UiDrawList::Collect(), engine.Get<SpriteShapes>(), engine.input().ScreenSize(), box.height());
 }
 
 }  // namespace engine

@@ -26,7 +26,12 @@ std::variant<CommandLine, std::string> CommandLine::Parse(int argc, const char* 
       options.headless = true;
       continue;
     }
-    if (option != "--seconds" && option != "--data-dir" && option != "--seed" && option != "--script") {
+    if (option == "--stats") {
+      options.stats = true;
+      continue;
+    }
+    if (option != "--seconds" && option != "--data-dir" && option != "--seed" && option != "--script" &&
+        option != "--screenshot-at") {
       return "unknown option '" + option + "'";
     }
     if (i + 1 >= args.size()) return option + " needs a value";
@@ -39,6 +44,10 @@ std::variant<CommandLine, std::string> CommandLine::Parse(int argc, const char* 
       uint64_t seed = 0;
       if (!ParseNumber(value, seed)) return "--seed needs a whole number, not '" + value + "'";
       options.seed = seed;
+    } else if (option == "--screenshot-at") {
+      auto shot = engine::ScreenshotSchedule::Parse(value);
+      if (!shot) return "--screenshot-at needs SECONDS:FILE.png, not '" + value + "'";
+      options.screenshots.push_back(*shot);
     } else if (option == "--data-dir") {
       if (value.empty()) return "--data-dir needs a folder";
       options.dataDir = value;

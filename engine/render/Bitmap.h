@@ -7,10 +7,10 @@
 namespace engine {
 
 // An RGBA picture, 8 bits a channel, rows from the top.
-class Image {
+class Bitmap {
  public:
-  Image() = default;
-  Image(int width, int height);
+  Bitmap() = default;
+  Bitmap(int width, int height);
 
   int width() const { return width_; }
   int height() const { return height_; }
