@@ -9,6 +9,8 @@
 #include "core/app/RouteController.h"
 #include "core/data/DataManager.h"
 #include "core/data/FileDataHelper.h"
+#include "core/app/UILoading.h"
+#include "core/ui/GameplayUI.h"
 #include "core/ui/MenuMainUI.h"
 #include "core/ui/SelectModeUI.h"
 #include "core/ui/UIManager.h"
@@ -130,4 +132,16 @@ TEST_F(LevelStartTest, NextGoesOnInTheCampaignBackToTheModesAfterANewModeOrHomeA
   ASSERT_TRUE(settle());
   eng.RunFor(0.5f);
   EXPECT_TRUE(garage->isShow);
+}
+
+TEST_F(LevelStartTest, TheRideTakesTheScreenFromTheLoadingScreen) {
+  ASSERT_TRUE(StartUp());
+  Orvane::DataManager& data = *Orvane::DataManager::Instance();
+  Orvane::RouteController::Instance()->StartLevel(data.CurrentCampaign()->GetLevel(1));
+  LevelController& level = *LevelController::Instance();
+  ASSERT_TRUE(eng.RunUntil([&] { return level.GetBike() != nullptr; }, 10));
+  eng.RunFor(1.0f);  // the screens' show and hide animations
+  Orvane::UIManager& ui = *Orvane::UIManager::Instance();
+  EXPECT_TRUE(ui.GetUI<Orvane::GameplayUI>()->gameObject()->activeSelf());
+  EXPECT_FALSE(ui.GetUI<Orvane::UILoading>()->gameObject()->activeSelf());
 }
