@@ -18,19 +18,19 @@ class UiLayoutComponents {
   static void Add(const Json& node, GameObject& object, Fixups& fixups, const std::string& where);
 
  private:
-  static void AddImage(const Json& spec, GameObject& object, const std::string& where);
-  static void AddText(const Json& spec, GameObject& object, const std::string& where);
-  static void AddButton(const Json& spec, GameObject& object, const std::string& where);
-  static void AddToggle(const Json& spec, GameObject& object, Fixups& fixups, const std::string& where);
-  static void AddSlider(const Json& spec, GameObject& object, Fixups& fixups, const std::string& where);
-  static void AddDropdown(const Json& spec, GameObject& object, Fixups& fixups, const std::string& where);
-  static void AddInputField(const Json& spec, GameObject& object, Fixups& fixups, const std::string& where);
-  static void AddScrollRect(const Json& spec, GameObject& object, Fixups& fixups, const std::string& where);
-  static void AddCanvasGroup(const Json& spec, GameObject& object, const std::string& where);
-  static void AddLayout(const Json& spec, GameObject& object, const std::string& where);
-  static void AddFitter(const Json& spec, GameObject& object, const std::string& where);
-  static void AddAnimator(const Json& spec, GameObject& object, const std::string& where);
-  static void AddTween(const Json& spec, GameObject& object, const std::string& where);
+  static void AddImage(const Json& settings, GameObject& object, const std::string& where);
+  static void AddText(const Json& settings, GameObject& object, const std::string& where);
+  static void AddButton(const Json& settings, GameObject& object, const std::string& where);
+  static void AddToggle(const Json& settings, GameObject& object, Fixups& fixups, const std::string& where);
+  static void AddSlider(const Json& settings, GameObject& object, Fixups& fixups, const std::string& where);
+  static void AddDropdown(const Json& settings, GameObject& object, Fixups& fixups, const std::string& where);
+  static void AddInputField(const Json& settings, GameObject& object, Fixups& fixups, const std::string& where);
+  static void AddScrollRect(const Json& settings, GameObject& object, Fixups& fixups, const std::string& where);
+  static void AddCanvasGroup(const Json& settings, GameObject& object, const std::string& where);
+  static void AddLayout(const Json& settings, GameObject& object, const std::string& where);
+  static void AddFitter(const Json& settings, GameObject& object, const std::string& where);
+  static void AddAnimator(const Json& settings, GameObject& object, const std::string& where);
+  static void AddTween(const Json& settings, GameObject& object, const std::string& where);
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/MeshRenderer.h"
 #include "ride/BikeFrontSensor.h"
 #include "ride/BikeSound.h"
 #include "ride/CameraController.h"
@@ -60,6 +61,7 @@ void BikeController::OnCloned(const engine::CloneMap& map) {
   map.Remap(lightController);
   map.Remap(bikeSound);
   map.Remap(camCrash);
+  for (auto& mesh : meshes) map.Remap(mesh);
 }
 
 void BikeController::Start() { SetCarProperties(); }
@@ -74,6 +76,10 @@ void BikeController::PrepareForGame() {
   controllerData.SetData();
   currentStrafeSpeed = controllerData.handling;
   if (!RideMode::IsTimeTrial()) availableRoadWidth = roadWidth - halfWidth;
+  meshes.clear();
+  for (engine::MeshRenderer* mesh : gameObject()->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+    meshes.emplace_back(mesh);
+  }
   BuildGearTable();
   maxRPM = 5500;
   currentSpeed = baseSpeed;
@@ -316,7 +322,7 @@ void BikeController::Move(float dt) {
 void BikeController::UpdateBlink(float dt) {
   if (carStatus != CarStatus::BLINKING) return;
   if (currentBlinkDuration > singleblinkDuration) {
-    meshesVisible = !meshesVisible;
+    ShowMeshes(!meshesVisible);
     currentBlinkDuration = 0;
   }
   currentBlinkDuration += dt;
@@ -324,8 +330,15 @@ void BikeController::UpdateBlink(float dt) {
   if (totalBlinkDuration >= invulnerableDuration) MakeVulnerable();
 }
 
+void BikeController::ShowMeshes(bool visible) {
+  meshesVisible = visible;
+  for (auto& mesh : meshes) {
+    if (mesh) mesh->SetEnabled(visible);
+  }
+}
+
 void BikeController::MakeVulnerable() {
-  meshesVisible = true;
+  ShowMeshes(true);
   currentBlinkDuration = 0;
   totalBlinkDuration = 0;
   carStatus = CarStatus::NORMAL;

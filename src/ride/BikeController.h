@@ -10,6 +10,10 @@
 #include "ride/CarStatus.h"
 #include "ride/progression/ICalculatorBike.h"
 
+namespace engine {
+class MeshRenderer;
+}
+
 class BikeFrontSensor;
 class BikeSound;
 class CameraCrashController;
@@ -83,6 +87,7 @@ class BikeController : public engine::ComponentOf<BikeController>, public ICalcu
   float invulnerableDuration = 1.5f;
   // Whether the bike's model is drawn (it flickers while blinking).
   bool meshesVisible = true;
+  std::vector<engine::Ref<engine::MeshRenderer>> meshes;
 
   void Start() override;
   void Update() override;
@@ -126,6 +131,7 @@ class BikeController : public engine::ComponentOf<BikeController>, public ICalcu
   void Move(float dt);
   void UpdateBlink(float dt);
   void MakeVulnerable();
+  void ShowMeshes(bool visible);
   void UpdateRoadEdges();
   void HitRoadSide();
   void UpdateCrashed(float dt);

@@ -1,6 +1,10 @@
 #pragma once
 #include "engine/core/Component.h"
 
+namespace engine {
+class AudioSource;
+}
+
 class BikeController;
 
 // The engine's note: its pitch follows the revs (3000 revs give 1.0) and stops with the game.
@@ -9,12 +13,12 @@ class BikeSound : public engine::ComponentOf<BikeSound> {
   float carEngineVolume = 1;
   float carEngineLoadVolume = 1;
   float carEnginePitch = 1;
-  bool playing = false;
+  engine::Ref<engine::AudioSource> audioCarEngine;
   engine::Ref<BikeController> bikeController;
 
   void Update() override;
-  void OnCloned(const engine::CloneMap& map) override { map.Remap(bikeController); }
+  void OnCloned(const engine::CloneMap& map) override;
 
-  void SetVolume(float volume) { carEngineVolume = volume; }
-  void ActiveSound(bool on) { playing = on; }
+  void SetVolume(float volume);
+  void ActiveSound(bool on);
 };

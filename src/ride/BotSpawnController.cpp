@@ -13,6 +13,7 @@
 #include "ride/BotSpawner.h"
 #include "ride/CollisionDetection.h"
 #include "ride/Const.h"
+#include "ride/LevelController.h"
 #include "ride/NearMissDetection.h"
 #include "ride/RideMode.h"
 #include "ride/SensorController.h"
@@ -85,17 +86,17 @@ engine::Routine BotSpawnController::SpawnWave(float distance) {
   }
 }
 
-void BotSpawnController::SpawnBot(float x, float distance) {
+BotController* BotSpawnController::SpawnBot(float x, float distance) {
   BikeController* b = bike.Get();
-  if (!b || botModels.empty()) return;
+  if (!b || botModels.empty()) return nullptr;
   size_t index = static_cast<size_t>(engine::Random::Shared().Range(0, static_cast<int>(botModels.size())));
   BotController* model = botModels[index].Get();
   BotSpawner* pool = index < spawners.size() ? spawners[index].Get() : nullptr;
-  if (!model || !pool) return;
+  if (!model || !pool) return nullptr;
   engine::Vec3 at{x, 0, b->GetPosition().z + distance};
   if (spawnPos) spawnPos->transform().SetPosition(at);
   BotController* car = pool->Spawn(model, at);
-  if (!car) return;
+  if (!car) return nullptr;
   if (!car->bikeController) WireOnFirstUse(*car);
 
   float speed = engine::Random::Shared().Range(0.2f, 0.25f) * b->currentSpeed;
@@ -109,6 +110,7 @@ void BotSpawnController::SpawnBot(float x, float distance) {
   car->isOppoLane = car->isOnTwoLaneRoad && x < 0;
   car->transform().localRotation = engine::Quat::Euler(0, car->isOppoLane ? 180.0f : 0.0f, 0);
   if (car->sensorController) car->sensorController->isOppoLane = car->isOppoLane;
+  return car;
 }
 
 void BotSpawnController::WireOnFirstUse(BotController& car) {
@@ -123,7 +125,8 @@ void BotSpawnController::WireOnFirstUse(BotController& car) {
       if (auto* zone = zones->GetChild(i)->GetComponent<NearMissDetection>()) zone->bike = bike;
     }
   }
-  if (!isDayLevel && car.lightController) car.lightController->mode = BotLightMode::night;
+  LevelController* level = LevelController::Instance();
+  if (level && !level->isDay && car.lightController) car.lightController->mode = BotLightMode::night;
 }
 
 void BotSpawnController::SetStateAllBot(bool playing) {

@@ -32,8 +32,6 @@ class BotSpawnController : public engine::ComponentOf<BotSpawnController> {
   bool isPlay = false;
   int disSpawnInitGame = 120;
   float offsetHard = 0;
-  // Whether the ride is a day ride: night rides light the cars up.
-  bool isDayLevel = true;
 
   void Start() override;
   void FixedUpdate() override;
@@ -42,7 +40,8 @@ class BotSpawnController : public engine::ComponentOf<BotSpawnController> {
   void SpawnInitGame();
   void SetStateAllBot(bool playing);
   void SetPlayState(bool playing);
-  void SetTypeRoad(ROAD_TYPE type) { roadType = type; }
+  // Places a car of a random model on the lane at x, distance ahead of the bike.
+  BotController* SpawnBot(float x, float distance);
   // The seconds until the next wave at the bike's current speed.
   float NextInterval() const;
   static float GetXLane(int index);
@@ -50,6 +49,5 @@ class BotSpawnController : public engine::ComponentOf<BotSpawnController> {
  private:
   void SetUpPoolBot();
   engine::Routine SpawnWave(float distance);
-  void SpawnBot(float x, float distance);
   void WireOnFirstUse(BotController& car);
 };

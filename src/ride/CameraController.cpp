@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/Camera.h"
 #include "ride/BikeController.h"
 #include "ride/InputController.h"
 #include "ride/StateBike.h"
@@ -47,7 +48,7 @@ void CameraController::LateUpdate() {
     float dt = engine::Time::deltaTime();
     shakeAnimationTime += dt * 0.1f;
     if (shakeAnimationTime > 1) shakeAnimationTime = 0;
-    UpdateAcceleration(dt, *bike);
+    UpdateAcceleration(dt);
     UpdateFieldOfViewAndShake(bike->currentSpeed);
     UpdateTarget(*bike);
     UpdateShake(dt, bike->GetPosition().z);
@@ -57,12 +58,13 @@ void CameraController::LateUpdate() {
       ApplyWorldView(dt, camera->transform());
     }
     fieldOfView = Approach(fieldOfView, camFieldofView, 2 * dt);
+    if (auto* lens = camera->GetComponent<engine::Camera>()) lens->fieldOfView = fieldOfView;
     ApplyHitShake(dt, camera->transform());
   }
   if (camParent && pivot) camParent->transform().SetPosition(pivot->transform().position());
 }
 
-void CameraController::UpdateAcceleration(float dt, const BikeController& /*bike*/) {
+void CameraController::UpdateAcceleration(float dt) {
   if (StateBike::isNitroActive) {
     acceleration = Approach(acceleration, -1, 2 * dt);
     return;

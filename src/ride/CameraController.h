@@ -55,7 +55,7 @@ class CameraController : public engine::ComponentOf<CameraController> {
   void ShakeCam(bool strong);
 
  private:
-  void UpdateAcceleration(float dt, const BikeController& bike);
+  void UpdateAcceleration(float dt);
   void UpdateFieldOfViewAndShake(float bikeSpeed);
   void UpdateTarget(const BikeController& bike);
   void UpdateShake(float dt, float bikeZ);

@@ -1,5 +1,7 @@
 #include "ride/CameraCrashController.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Rigidbody.h"
@@ -28,6 +30,17 @@ void CameraCrashController::OnCloned(const engine::CloneMap& map) {
 
 void CameraCrashController::FixedUpdate() {
   if (BikeController* b = bike.Get()) transform().SetPosition(b->GetPosition());
+  KeepAboveTheRoad();
+}
+
+// The thrown body lands on the road instead of falling through it.
+void CameraCrashController::KeepAboveTheRoad() {
+  engine::Rigidbody* body = BodyOf(gameObject());
+  if (!body || body->isKinematic()) return;
+  engine::Vec3 p = body->transform().position();
+  if (p.y >= kRoadClearance) return;
+  body->transform().SetPosition({p.x, kRoadClearance, p.z});
+  body->velocity.y = std::max(0.0f, body->velocity.y);
 }
 
 void CameraCrashController::OnCrash() {

@@ -19,4 +19,8 @@ class CameraCrashController : public engine::ComponentOf<CameraCrashController> 
 
   void OnCrash();
   void OnRevive();
+
+ private:
+  static constexpr float kRoadClearance = 0.5f;
+  void KeepAboveTheRoad();
 };

@@ -1,25 +1,33 @@
 #pragma once
 #include "engine/core/Component.h"
 
+namespace engine {
+class Animator;
+}
+
 // The rider's hands: throttle and brake on the right hand, the clutch on the left.
 class HandAnimController : public engine::ComponentOf<HandAnimController> {
  public:
   static HandAnimController* Instance() { return instance_.Get(); }
 
-  // The animator flags "throttle" and "brake" of the right hand and "activateClutch" of the left.
-  bool throttle = false;
-  bool brake = false;
-  bool activateClutch = false;
+  engine::Ref<engine::Animator> leftHand;
+  engine::Ref<engine::Animator> rightHand;
+  static constexpr const char* gas = "throttle";
+  static constexpr const char* brake = "brake";
+  static constexpr const char* clutch = "activateClutch";
 
   void Awake() override { instance_ = engine::Ref<HandAnimController>(this); }
+  void OnCloned(const engine::CloneMap& map) override;
 
-  void GasPress() { throttle = true; }
-  void GasRelease() { throttle = false; }
-  void BrakePress() { brake = true; }
-  void BrakeRelease() { brake = false; }
+  void GasPress() { Set(rightHand, gas, true); }
+  void GasRelease() { Set(rightHand, gas, false); }
+  void BrakePress() { Set(rightHand, brake, true); }
+  void BrakeRelease() { Set(rightHand, brake, false); }
   // The clutch animation clears the flag when it has played.
-  void ChangeGear() { activateClutch = true; }
+  void ChangeGear() { Set(leftHand, clutch, true); }
 
  private:
+  static void Set(const engine::Ref<engine::Animator>& hand, const char* parameter, bool on);
+
   static inline engine::Ref<HandAnimController> instance_;
 };

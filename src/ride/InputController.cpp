@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
+#include "engine/ui/Graphic.h"
 #include "ride/BikeController.h"
 #include "ride/HandAnimController.h"
 #include "ride/LightController.h"
@@ -21,8 +22,19 @@ void InputController::OnDestroy() {
   if (instance_.Get() == this) instance_.Reset();
 }
 
+void InputController::OnCloned(const engine::CloneMap& map) {
+  map.Remap(bikeController);
+  map.Remap(imgGas);
+  map.Remap(imgBrake);
+}
+
+void InputController::SetAlpha(const engine::Ref<engine::Graphic>& image, float alpha) {
+  if (engine::Graphic* graphic = image.Get()) graphic->color.a = alpha;
+}
+
 void InputController::GasPressed(bool pressed) {
   isGasPressed = pressed && canControll;
+  SetAlpha(imgGas, isGasPressed ? 0.8f : 1.0f);
   HandAnimController* hands = HandAnimController::Instance();
   if (!hands) return;
   if (isGasPressed) {
@@ -34,6 +46,7 @@ void InputController::GasPressed(bool pressed) {
 
 void InputController::BrakePressed(bool pressed) {
   isBrakePressed = pressed && canControll;
+  SetAlpha(imgBrake, isBrakePressed ? 0.5f : 1.0f);
   HandAnimController* hands = HandAnimController::Instance();
   if (!hands) return;
   if (isBrakePressed) {

@@ -2,6 +2,10 @@
 #include "core/data/GameEnums.h"
 #include "engine/core/Component.h"
 
+namespace engine {
+class Graphic;
+}
+
 class BikeController;
 
 // Turns the ride's controls (on-screen buttons, tilt, desktop keys) into the values the bike
@@ -28,8 +32,12 @@ class InputController : public engine::ComponentOf<InputController> {
   bool canControll = false;
   ControllMode driveType = ControllMode::Button;
   engine::Ref<BikeController> bikeController;
+  // The pedal buttons' pictures, dimmed while pressed.
+  engine::Ref<engine::Graphic> imgGas;
+  engine::Ref<engine::Graphic> imgBrake;
 
   void Awake() override;
+  void OnCloned(const engine::CloneMap& map) override;
   void OnDestroy() override;
   void Update() override;
 
@@ -47,6 +55,7 @@ class InputController : public engine::ComponentOf<InputController> {
   void ReadKeyboard();
   void UpdateSteeringTarget(float dt);
   void UpdateSteerTimers(float dt);
+  static void SetAlpha(const engine::Ref<engine::Graphic>& image, float alpha);
 
   static inline engine::Ref<InputController> instance_;
 };

@@ -1,8 +1,5 @@
 #include "ride/LevelController.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "core/app/RouteController.h"
 #include "core/data/DataManager.h"
 #include "core/ui/UIManager.h"
@@ -145,7 +142,8 @@ engine::Routine LevelController::StartLevel(LevelModel* _level) {
   services.hud->StartIngameAnim();
 }
 
-// Steps 7 to 13 of a ride start: the bike copy with its weather, sound, cameras, looks and traffic.
+// The ride's bike: a copy of the current bike's ride model, with its weather, sound, cameras, looks
+// and traffic.
 bool LevelController::PlaceBike(LevelModel& ridden) {
   DataManager* data = DataManager::Instance();
   Orvane::BikeModel* current = data->CurrentBike();
@@ -173,14 +171,20 @@ bool LevelController::PlaceBike(LevelModel& ridden) {
   }
   b->SetVolume(PlayerSound());
   WireCameras(*b);
-  Orvane::BikeModelSave* saved = data->CurrentBikeSave();
-  if (auto* custom = copy->GetComponentInChildren<IngameCustomManager>(); custom && saved) {
-    custom->SetColor(saved->Color);
-    custom->SetKeyChain(saved->KeyChain);
-    custom->SetGlove(data->playerModel().currentGlove);
-  }
+  Dress(*copy);
   WireTraffic(*b, ridden);
   return true;
+}
+
+// The current bike's saved paint and key chain, and the player's glove.
+void LevelController::Dress(engine::GameObject& bikeCopy) {
+  DataManager* data = DataManager::Instance();
+  auto* looks = bikeCopy.GetComponentInChildren<IngameCustomManager>();
+  Orvane::BikeModelSave* saved = data->CurrentBikeSave();
+  if (!looks || !saved) return;
+  looks->SetColor(saved->Color);
+  looks->SetKeyChain(saved->KeyChain);
+  looks->SetGlove(data->playerModel().currentGlove);
 }
 
 void LevelController::WireCameras(BikeController& b) {

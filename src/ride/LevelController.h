@@ -66,6 +66,7 @@ class LevelController : public Orvane::PersistentSingleton<LevelController>, pub
   void FailToStart(const std::string& message);
   bool PlaceBike(Orvane::LevelModel& ridden);
   void WireCameras(BikeController& b);
+  void Dress(engine::GameObject& bikeCopy);
   void WireTraffic(BikeController& b, const Orvane::LevelModel& ridden);
   bool CareerOrTimeTrial() const;
   const Orvane::LevelModel& RideDescription() const;

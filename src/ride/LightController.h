@@ -12,14 +12,12 @@ class LightController : public engine::ComponentOf<LightController> {
   float rangeNormal = 50;
   float intensityNormal = 10;
 
-  // The beam the light shines with now.
-  float spotAngle = 71;
-  float range = 50;
-  float intensity = 10;
-
   void OnCloned(const engine::CloneMap& map) override { map.Remap(headLight); }
 
   void ActiveHeadLight(bool on);
   void OnHeadLight();
   void OnNormalLight();
+
+ private:
+  void SetBeam(float angle, float range, float intensity);
 };

@@ -84,7 +84,7 @@ bool RideSandbox::StartRide(Orvane::LevelModel* level, MAP_TYPE map, MAP_TIME ti
   return RunUntil([] { return InputController::Instance() && InputController::Instance()->canControll; }, 5);
 }
 
-bool RideSandbox::StartCampaignLevel(CAMPAIGN_MODE_TYPE campaign, int levelId) {
+bool RideSandbox::StartCampaignLevel(CAMPAIGN_MODE_TYPE campaign, int levelId, std::optional<MAP_TYPE> sceneMap) {
   bool timeTrial = campaign == CAMPAIGN_MODE_TYPE::TIME_TRIAL;
   Orvane::PlayerModel& player = data_->playerModel();
   player.currentMode = static_cast<int>(timeTrial ? MODE_TYPE::TIME_TRIAL : MODE_TYPE::CAREER);
@@ -94,7 +94,7 @@ bool RideSandbox::StartCampaignLevel(CAMPAIGN_MODE_TYPE campaign, int levelId) {
     if (c.Mode != campaign) continue;
     mode->curCampaign = static_cast<int>(campaign);
     Orvane::LevelModel* level = c.GetLevel(levelId);
-    return level && StartRide(level, level->MapType, level->MapTime);
+    return level && StartRide(level, sceneMap.value_or(level->MapType), level->MapTime);
   }
   return false;
 }
@@ -106,6 +106,12 @@ bool RideSandbox::StartRoadRide(MODE_TYPE modeType, ROAD_TYPE road, float traffi
   mode->trafficDensity = trafficDensity;
   level_->SetCurLevelEndless(static_cast<int>(map), static_cast<int>(MAP_TIME::NOON), static_cast<int>(road));
   return StartRide(data_->GetLevelNonCareer(mode->ID), map, MAP_TIME::NOON);
+}
+
+void RideSandbox::ClearTraffic() {
+  Traffic().isPlay = false;
+  engine::GameObject* holder = Traffic().BotHolder.Get();
+  for (size_t i = 0; i < holder->childCount(); ++i) holder->GetChild(i)->SetActive(false);
 }
 
 void RideSandbox::Throttle(bool pressed) { Input().GasPressed(pressed); }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 
 #include "RecordingRide.h"
 #include "core/data/DataManager.h"
@@ -28,13 +29,16 @@ class RideSandbox {
   RideSandbox(const RideSandbox&) = delete;
   RideSandbox& operator=(const RideSandbox&) = delete;
 
-  // Career or time-trial level of a campaign, in the race scene of its own map and time of day.
-  bool StartCampaignLevel(CAMPAIGN_MODE_TYPE campaign, int levelId);
+  // Career or time-trial level of a campaign, in the race scene of its own map and time of day
+  // (or of another map, as a random draw may choose).
+  bool StartCampaignLevel(CAMPAIGN_MODE_TYPE campaign, int levelId, std::optional<MAP_TYPE> sceneMap = {});
   // An endless, relax or free ride on the day highway.
   bool StartRoadRide(MODE_TYPE mode, ROAD_TYPE road = ROAD_TYPE::ONE_LANE, float trafficDensity = 50,
                      MAP_TYPE map = MAP_TYPE::HIGHWAY);
   // A ride that keeps the bike alone on the road (relax with no traffic).
   bool StartEmptyRoad() { return StartRoadRide(MODE_TYPE::RELAX, ROAD_TYPE::ONE_LANE, 0); }
+  // Stops the spawner and takes every car off the road.
+  void ClearTraffic();
 
   void Run(float seconds) { eng.RunFor(seconds); }
   void Frame() { eng.Step(kFrame); }

@@ -53,7 +53,7 @@ class FirstStartRunTest : public ::testing::Test {
   std::string output;
 };
 
-const std::vector<std::string> kFirstStart = {"UILoading", "UISelectAge", "UILoading", "race scene"};
+const std::vector<std::string> kFirstStart = {"UILoading", "UISelectAge", "UILoading", "race scene", "GameplayUI"};
 
 TEST_F(FirstStartRunTest, ANewPlayerGoesFromLoadingThroughTheAgeScreenIntoLevelOne) {
   ASSERT_EQ(Run("--seconds 40"), 0) << output;

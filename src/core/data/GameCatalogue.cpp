@@ -30,6 +30,7 @@ void LoadFile(const std::filesystem::path& folder, const char* fileName, std::op
 GameCatalogue GameCatalogue::Load(const std::filesystem::path& folder) {
   GameCatalogue catalogue;
   LoadFile(folder, "bikes.json", catalogue.bikes);
+  if (catalogue.bikes) catalogue.bikes->RejectUnridableBikes();
   LoadFile(folder, "levels.json", catalogue.levels);
   LoadFile(folder, "maps.json", catalogue.maps);
   LoadFile(folder, "daily_quests.json", catalogue.dailyQuests);

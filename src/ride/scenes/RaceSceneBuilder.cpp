@@ -1,19 +1,23 @@
 #include "ride/scenes/RaceSceneBuilder.h"
 
+#include "art/RaceLook.h"
 #include "core/app/RaceScenes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "ride/BotController.h"
 #include "ride/BotSpawnController.h"
 #include "ride/BotSpawner.h"
 #include "ride/CameraController.h"
 #include "ride/CameraCrashController.h"
+#include "ride/CameraRenderManager.h"
 #include "ride/InputController.h"
 #include "ride/MapGenController.h"
 #include "ride/ParticleEffect.h"
 #include "ride/ParticleManager.h"
+#include "ride/RideLayers.h"
 #include "ride/scenes/RidePrefabs.h"
 
 using engine::GameObject;
@@ -23,12 +27,12 @@ namespace {
 
 GameObject* Root(engine::Scene& scene, const char* name) { return GameObject::CreateIn(scene, name); }
 
-void BuildRoad(engine::Scene& scene, MAP_TYPE map) {
+void BuildRoad(engine::Scene& scene, MAP_TYPE map, MAP_TIME time) {
   RidePrefabs& prefabs = RidePrefabs::Current();
   GameObject* root = Root(scene, "MapGen");
   auto* road = root->AddComponent<MapGenController>();
   road->mapName = static_cast<MapName>(map);
-  road->partTemplate = Ref<GameObject>(prefabs.RoadPart(road->mapName));
+  road->partTemplate = Ref<GameObject>(prefabs.RoadPart(map, time));
   road->mapHolder = Ref<GameObject>(GameObject::Create("MapHolder", root));
   road->checkPointHolder = Ref<GameObject>(GameObject::Create("CheckPointHolder", root));
   road->finishLineTemplate = Ref<GameObject>(prefabs.FinishLine());
@@ -67,11 +71,20 @@ AnimationCurve HitShake(float amplitude) {
                          {0.8f, amplitude * 0.3f, 0, 0}, {1.2f, 0, 0, 0}});
 }
 
+// Cars are drawn up to where they are placed; everything else up to the far plane.
+std::vector<float> TrafficCullDistances() {
+  std::vector<float> distances(RideLayers::Bot + 1, 0.0f);
+  distances[RideLayers::Bot] = 320;
+  return distances;
+}
+
 GameObject* BuildRideCamera(engine::Scene& scene) {
   GameObject* root = Root(scene, "MoveCam");
   auto* camera = root->AddComponent<CameraController>();
   GameObject* parent = GameObject::Create("CamParent", root);
   GameObject* lens = GameObject::Create("Camera", parent);
+  lens->AddComponent<engine::Camera>();
+  lens->AddComponent<CameraRenderManager>()->camLength = TrafficCullDistances();
   camera->camParent = Ref<GameObject>(parent);
   camera->cam = Ref<GameObject>(lens);
   camera->cameraShakeCurveX = Wobble(0.02f);
@@ -90,6 +103,7 @@ void BuildCrashCamera(engine::Scene& scene, GameObject* rideCamera) {
   body->transform().localPosition = {0, 2.3f, 0};
   body->AddComponent<engine::Rigidbody>()->SetKinematic(true);
   GameObject* lens = GameObject::Create("CrashCamera", body);
+  lens->AddComponent<engine::Camera>()->depth = 1;
   lens->SetActive(false);
   crash->mainCam = Ref<GameObject>(rideCamera);
   crash->crashCam = Ref<GameObject>(lens);
@@ -111,8 +125,9 @@ std::string RaceSceneBuilder::SceneName(MAP_TYPE map, MAP_TIME time) {
   return Orvane::kRaceScenes[static_cast<size_t>(map) * 3 + static_cast<size_t>(time)];
 }
 
-void RaceSceneBuilder::Build(engine::Scene& scene, MAP_TYPE map, MAP_TIME /*time*/) {
-  BuildRoad(scene, map);
+void RaceSceneBuilder::Build(engine::Scene& scene, MAP_TYPE map, MAP_TIME time) {
+  RaceLook(static_cast<Scenery>(map), static_cast<DayTime>(time)).Build();
+  BuildRoad(scene, map, time);
   BuildTraffic(scene);
   GameObject* rideCamera = BuildRideCamera(scene);
   BuildCrashCamera(scene, rideCamera);

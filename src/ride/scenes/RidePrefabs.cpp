@@ -1,8 +1,16 @@
 #include "ride/scenes/RidePrefabs.h"
 
+#include "art/BikeArt.h"
+#include "art/CarArt.h"
+#include "art/RaceLook.h"
+#include "art/RoadArt.h"
+#include "art/SoundArt.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Animator.h"
 #include "ride/BikeCollisionHandler.h"
 #include "ride/BikeController.h"
 #include "ride/BikeFrontSensor.h"
@@ -23,6 +31,7 @@
 #include "ride/SensorController.h"
 #include "ride/StartPoint.h"
 #include "ride/WeatherController.h"
+#include "ride/progression/IngameCustomManager.h"
 
 using engine::GameObject;
 using engine::Vec3;
@@ -31,16 +40,20 @@ namespace {
 
 struct CarShape {
   const char* name;
-  Vec3 size;
+  CarArt::Body body;
+  Vec3 size;  // width, height, length of the body
   bool truck;
 };
 
 const CarShape kCarShapes[] = {
-    {"Sedan", {1.9f, 1.5f, 4.4f}, false},
-    {"Hatchback", {1.8f, 1.5f, 3.9f}, false},
-    {"Van", {2.0f, 2.1f, 5.0f}, false},
-    {"Truck", {2.4f, 3.0f, 8.0f}, true},
+    {"Sedan", CarArt::Body::Sedan, {1.8f, 1.45f, 4.5f}, false},
+    {"Hatchback", CarArt::Body::Hatchback, {1.75f, 1.5f, 3.9f}, false},
+    {"Suv", CarArt::Body::Suv, {1.95f, 1.85f, 4.7f}, false},
+    {"Van", CarArt::Body::Van, {2.0f, 2.2f, 5.0f}, false},
+    {"Truck", CarArt::Body::Truck, {2.4f, 3.3f, 7.0f}, true},
 };
+// Each body comes in this many paints, each a car model with its own pool.
+constexpr int kPaintsPerBody = 2;
 
 GameObject* Child(GameObject* parent, const char* name, Vec3 position = {}) {
   GameObject* child = GameObject::Create(name, parent);
@@ -64,15 +77,17 @@ std::unique_ptr<GameObject> BuildBike(const std::string& name) {
   Trigger(bike, {0.8f, 1.4f, 2.2f}, {0, 0.7f, 0}, RideLayers::Bike);
   bike->AddComponent<BikeCollisionHandler>();
 
-  GameObject* pivot = Child(bike, "PivotOrbit", {0, 1.2f, 0});
+  // Just ahead of the rider's helmet: the hood view looks from here.
+  GameObject* pivot = Child(bike, "PivotOrbit", {0, 1.6f, 0.45f});
   GameObject* camPivot = Child(pivot, "CamPivot", {0, 0.3f, 0.2f});
-  GameObject* body = Child(bike, "Body");
+  // The model leans as a whole; its headlight is the bike's.
+  GameObject* body = BikeArt::Build(bike);
   GameObject* steering = Child(body, "Steering", {0, 1.0f, 0.7f});
   GameObject* head = Child(body, "HeadPivot", {0, 1.5f, 0});
   GameObject* sensors = Child(bike, "Sensors");
   GameObject* front = Child(sensors, "FrontSensor", {0, 0.6f, 1.3f});
   GameObject* lane = Child(sensors, "LaneDetection");
-  GameObject* headLight = Child(bike, "HeadLight", {0, 0.9f, 1.0f});
+  GameObject* headLight = body->FindChild("HeadLight");
   headLight->SetActive(false);
   GameObject* snow = Child(bike, "Snow", {0, 8, 20});
 
@@ -84,9 +99,26 @@ std::unique_ptr<GameObject> BuildBike(const std::string& name) {
   auto* snowEffect = snow->AddComponent<ParticleEffect>();
   snowEffect->loop = true;
   bike->AddComponent<WeatherController>()->parSnow = engine::Ref<ParticleEffect>(snowEffect);
-  bike->AddComponent<HandAnimController>();
+  auto* hands = bike->AddComponent<HandAnimController>();
+  hands->leftHand = engine::Ref<engine::Animator>(body->FindChild("Gloves/GloveL")->AddComponent<engine::Animator>());
+  hands->rightHand = engine::Ref<engine::Animator>(body->FindChild("Gloves/GloveR")->AddComponent<engine::Animator>());
+  // The paint material shows the colour the ride's paint sets.
+  for (engine::MeshRenderer* mesh : body->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+    for (engine::Material& material : mesh->materials) {
+      if (material.name == "ShinyColor") material.colorProperty = IngameCustomManager::kPaintProperty;
+    }
+  }
+  auto* looks = bike->AddComponent<IngameCustomManager>();
+  looks->keyChainPos = engine::Ref<GameObject>(Child(body, "KeyChain", {0, 1.05f, 0.75f}));
+  looks->glove = engine::Ref<GameObject>(body->FindChild("Gloves"));
+  looks->bikePart.emplace_back(body);
   bike->AddComponent<HUDController>();
+  auto* engineNote = bike->AddComponent<engine::AudioSource>();
+  engineNote->SetClip(SoundArt::EngineNote());
+  engineNote->SetLoop(true);
+  engineNote->playOnAwake = false;
   auto* sound = bike->AddComponent<BikeSound>();
+  sound->audioCarEngine = engine::Ref<engine::AudioSource>(engineNote);
 
   auto* controller = bike->AddComponent<BikeController>();
   controller->frontLiftCurve = AnimationCurve::EaseInOut(0, 0, 1, 1);
@@ -114,8 +146,8 @@ GameObject* Light(GameObject* lights, const char* name, Vec3 position) {
   return light;
 }
 
-std::unique_ptr<GameObject> BuildCar(const CarShape& shape) {
-  auto root = GameObject::CreateDetached(shape.name);
+std::unique_ptr<GameObject> BuildCar(const CarShape& shape, int paint) {
+  auto root = GameObject::CreateDetached(std::string(shape.name) + std::to_string(paint));
   GameObject* car = root.get();
   float halfX = shape.size.x * 0.5f;
   float halfZ = shape.size.z * 0.5f;
@@ -140,17 +172,18 @@ std::unique_ptr<GameObject> BuildCar(const CarShape& shape) {
   GameObject* frontLight = Light(lights, "Front", {0, 0.8f, halfZ});
   GameObject* frontFake = Light(lights, "FrontFake", {0, 0.8f, halfZ});
 
-  // Near-miss zones beside the body: passing within 1.6 of the car's side.
+  // Near-miss zones beside the body: passing within 2.6 of the car's side (the next lane over).
   GameObject* zones = Child(car, "NearMiss");
-  Vec3 zoneSize{1.6f, shape.size.y, shape.size.z};
-  GameObject* leftZone = Child(zones, "Left", {-(halfX + 0.8f), 0, 0});
+  Vec3 zoneSize{2.6f, shape.size.y, shape.size.z};
+  GameObject* leftZone = Child(zones, "Left", {-(halfX + 1.3f), 0, 0});
   Trigger(leftZone, zoneSize, {0, shape.size.y * 0.5f, 0}, 0);
   leftZone->AddComponent<NearMissDetection>();
-  GameObject* rightZone = Child(zones, "Right", {halfX + 0.8f, 0, 0});
+  GameObject* rightZone = Child(zones, "Right", {halfX + 1.3f, 0, 0});
   Trigger(rightZone, zoneSize, {0, shape.size.y * 0.5f, 0}, 0);
   rightZone->AddComponent<NearMissDetection>();
 
   GameObject* wheels = Child(car, "Wheels");
+  Child(car, "Model")->AddComponent<engine::MeshRenderer>(CarArt::Car(shape.body, CarArt::Paint(paint)));
   auto* controller = car->AddComponent<BotController>();
   for (float x : {-halfX, halfX}) {
     for (float z : {-halfZ * 0.7f, halfZ * 0.7f}) {
@@ -177,8 +210,9 @@ std::unique_ptr<GameObject> BuildCar(const CarShape& shape) {
 
 // One road part: the marker that removes the part behind sits just past its start, the one that
 // lays the next part a third of the way along.
-std::unique_ptr<GameObject> BuildRoadPart(float length) {
+std::unique_ptr<GameObject> BuildRoadPart(const RaceLook& look, float length) {
   auto root = GameObject::CreateDetached("RoadPart");
+  RoadArt::BuildRoadPart(root.get(), look, length);
   GameObject* start = Child(root.get(), "StartPoint", {0, 0, 5});
   Trigger(start, {20, 6, 1}, {0, 3, 0}, RideLayers::Marker);
   start->AddComponent<StartPoint>();
@@ -192,6 +226,7 @@ std::unique_ptr<GameObject> BuildFinishLine() {
   auto root = GameObject::CreateDetached("FinishLine");
   Trigger(root.get(), {20, 6, 1}, {0, 3, 0}, RideLayers::Marker);
   root->AddComponent<FinishPoint>();
+  root->AddComponent<engine::MeshRenderer>(RoadArt::FinishLine());
   return root;
 }
 
@@ -203,6 +238,10 @@ std::unique_ptr<GameObject> BuildFence() {
   auto* box = root->AddComponent<engine::BoxCollider>();
   box->size = {3.1f, 1, 0.2f};
   box->SetEnabled(false);
+  // The panel is drawn along z; the object is turned so that its box runs along z too.
+  GameObject* panel = Child(root.get(), "Panel");
+  panel->transform().localRotation = engine::Quat::Euler(0, -90, 0);
+  panel->AddComponent<engine::MeshRenderer>(RoadArt::Fence());
   return root;
 }
 
@@ -222,7 +261,9 @@ std::unique_ptr<GameObject> BuildParticle(ParticleType type) {
 }  // namespace
 
 RidePrefabs::RidePrefabs(engine::Engine& /*engine*/) {
-  for (const CarShape& shape : kCarShapes) cars_.push_back(BuildCar(shape));
+  for (int paint = 0; paint < kPaintsPerBody; ++paint) {
+    for (const CarShape& shape : kCarShapes) cars_.push_back(BuildCar(shape, paint * CarArt::kBodyCount + static_cast<int>(shape.body)));
+  }
   finishLine_ = BuildFinishLine();
   fence_ = BuildFence();
 }
@@ -238,9 +279,12 @@ const GameObject* RidePrefabs::BikeIngame(const std::string& name) {
   return bike.get();
 }
 
-GameObject* RidePrefabs::RoadPart(MapName map) {
-  auto& part = roadParts_[map];
-  if (!part) part = BuildRoadPart(MapGenController::kPartLengths[static_cast<size_t>(map)]);
+GameObject* RidePrefabs::RoadPart(MAP_TYPE map, MAP_TIME time) {
+  auto& part = roadParts_[{map, time}];
+  if (!part) {
+    RaceLook look(static_cast<Scenery>(map), static_cast<DayTime>(time));
+    part = BuildRoadPart(look, MapGenController::kPartLengths[static_cast<size_t>(map)]);
+  }
   return part.get();
 }
 

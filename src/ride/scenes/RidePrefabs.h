@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data/GameEnums.h"
 #include "ride/MapGenController.h"
 #include "ride/ParticleManager.h"
 
@@ -26,7 +27,8 @@ class RidePrefabs {
   const engine::GameObject* BikeIngame(const std::string& name);
   // The car models, in pool order.
   const std::vector<std::unique_ptr<engine::GameObject>>& Cars() const { return cars_; }
-  engine::GameObject* RoadPart(MapName map);
+  // A road part of the map, lit for the time of day.
+  engine::GameObject* RoadPart(MAP_TYPE map, MAP_TIME time);
   engine::GameObject* FinishLine() const { return finishLine_.get(); }
   engine::GameObject* Fence() const { return fence_.get(); }
   engine::GameObject* Particle(ParticleType type);
@@ -34,7 +36,7 @@ class RidePrefabs {
  private:
   std::map<std::string, std::unique_ptr<engine::GameObject>> bikes_;
   std::vector<std::unique_ptr<engine::GameObject>> cars_;
-  std::map<MapName, std::unique_ptr<engine::GameObject>> roadParts_;
+  std::map<std::pair<MAP_TYPE, MAP_TIME>, std::unique_ptr<engine::GameObject>> roadParts_;
   std::map<ParticleType, std::unique_ptr<engine::GameObject>> particles_;
   std::unique_ptr<engine::GameObject> finishLine_;
   std::unique_ptr<engine::GameObject> fence_;

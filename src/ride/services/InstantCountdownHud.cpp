@@ -1,8 +1,15 @@
 #include "ride/services/InstantCountdownHud.h"
 
+#include "core/ui/GameplayUI.h"
+#include "core/ui/UIManager.h"
 #include "ride/InputController.h"
 #include "ride/LevelController.h"
 #include "ride/progression/IngameCalculator.h"
+
+void InstantCountdownHud::Show() {
+  isOutChallenge_ = false;
+  if (auto* ui = Orvane::UIManager::Instance()) ui->ShowPopup<Orvane::GameplayUI>(true);
+}
 
 // The first count-down of a ride hands the controls over and starts the scoring; a later one
 // (after a pause or a revive) resumes the ride.

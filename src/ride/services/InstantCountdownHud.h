@@ -1,12 +1,13 @@
 #pragma once
 #include "ride/services/IRideHud.h"
 
-// The ride's screen until the real one registers: it draws nothing and its count-downs end at
-// once, so a ride without a screen (headless, tests) still starts and resumes.
+// The ride's screen until the real one registers: it shows the (still empty) in-ride screen in
+// place of the loading screen, and its count-downs end at once, so a ride without a screen
+// (headless, tests) still starts and resumes.
 class InstantCountdownHud : public IRideHud {
  public:
   void SetBike(BikeController*) override {}
-  void Show() override { isOutChallenge_ = false; }
+  void Show() override;
   void StartIngameAnim() override { CountDownDone(); }
   void ShowIngameAnim(bool) override {}
   void OnBreak(bool) override {}

@@ -2,11 +2,10 @@
 #include "ride/services/IAdGate.h"
 #include "ride/services/IRideAnalytics.h"
 #include "ride/services/IRideScreens.h"
-#include "ride/services/IRideSound.h"
 
-// Stands in for the result screens, the ad gate, analytics and sound until they exist: the gate
-// runs its action at once and shows nothing; everything else is silent.
-class QuietRideServices : public IRideScreens, public IAdGate, public IRideAnalytics, public IRideSound {
+// Stands in for the result screens, the ad gate and analytics until they exist: the gate runs its
+// action at once and shows nothing; everything else is silent.
+class QuietRideServices : public IRideScreens, public IAdGate, public IRideAnalytics {
  public:
   void ShowMissionResult(bool) override {}
   void ShowRideResult() override {}
@@ -32,6 +31,4 @@ class QuietRideServices : public IRideScreens, public IAdGate, public IRideAnaly
                    const std::string&) override {}
   void LevelNext(const std::string&, const std::string&, const std::string&, const std::string&,
                  const std::string&) override {}
-
-  void PlaySound(Sound) override {}
 };

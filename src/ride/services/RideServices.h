@@ -12,8 +12,9 @@ class Engine;
 }
 
 // The screens, ads, analytics and sound a ride talks to, one set per engine
-// (Engine::Get<RideServices>()). Until the real ones register themselves, quiet stand-ins serve:
-// the gate runs its action at once, the HUD's count-downs end at once, the rest do nothing.
+// (Engine::Get<RideServices>()). Sounds go to the game's sound controller. Until the real screens,
+// gate and analytics register themselves, quiet stand-ins serve: the gate runs its action at once,
+// the HUD's count-downs end at once, the rest do nothing.
 class RideServices {
  public:
   explicit RideServices(engine::Engine& engine);
@@ -30,4 +31,5 @@ class RideServices {
  private:
   std::unique_ptr<IRideHud> instantHud_;
   std::unique_ptr<class QuietRideServices> quiet_;
+  std::unique_ptr<IRideSound> soundController_;
 };

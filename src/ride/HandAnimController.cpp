@@ -1,0 +1,12 @@
+#include "ride/HandAnimController.h"
+
+#include "engine/ui/Animator.h"
+
+void HandAnimController::OnCloned(const engine::CloneMap& map) {
+  map.Remap(leftHand);
+  map.Remap(rightHand);
+}
+
+void HandAnimController::Set(const engine::Ref<engine::Animator>& hand, const char* parameter, bool on) {
+  if (engine::Animator* animator = hand.Get()) animator->SetBool(parameter, on);
+}

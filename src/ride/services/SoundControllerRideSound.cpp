@@ -1,0 +1,7 @@
+#include "ride/services/SoundControllerRideSound.h"
+
+#include "core/audio/SoundController.h"
+
+void SoundControllerRideSound::PlaySound(Sound sound) {
+  if (SoundController* controller = SoundController::Instance()) controller->PlaySound(sound);
+}
