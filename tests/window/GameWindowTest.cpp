@@ -72,6 +72,19 @@ TEST_F(GameWindowTest, TheLoadingScreenFillsItsBarInTheWindowAndTheScreenshotsCo
   EXPECT_EQ(ReadPng(early).width(), 1280);
 }
 
+TEST_F(GameWindowTest, TheDemoRidesLevelOneUnderADaySky) {
+  fs::path ride = scratch / "shots" / "ride.png";
+  std::string demo = std::string(ORVANE_ASSET_DIR) + "/demo/first-ride.txt";
+  std::string log = RunGame("--seconds 13.5 --script '" + demo + "' --screenshot-at 13:'" + ride.string() + "'");
+  EXPECT_EQ(Count(log, "Ride started: level 1"), 1) << log;
+  engine::Bitmap picture = ReadPng(ride);
+  ASSERT_EQ(picture.width(), 1280) << log;
+  engine::Color sky = AtCanvas(picture, 960, 1060), road = AtCanvas(picture, 1100, 400);
+  EXPECT_GT(sky.b, sky.r + 0.2f) << "a blue sky overhead: " << sky.r << "," << sky.g << "," << sky.b;
+  EXPECT_LT(std::fabs(road.r - road.b), 0.1f) << "grey asphalt: " << road.r << "," << road.g << "," << road.b;
+  EXPECT_LT(road.r, sky.r);
+}
+
 TEST_F(GameWindowTest, WithoutADisplayTheGamePlaysHeadlessAfterOneWarning) {
   fs::path shot = scratch / "never.png";
   std::string log = RunGame("--seconds 1 --screenshot-at 0.2:'" + shot.string() + "'", "DISPLAY=:7777");

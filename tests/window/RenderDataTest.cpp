@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -135,7 +136,7 @@ TEST(PngWriterTest, WritesAPictureThatReadsBackPixelForPixel) {
   for (int y = 0; y < 3; ++y) {
     for (int x = 0; x < 7; ++x) image.Set(x, y, {x / 6.0f, y / 2.0f, 0.5f, 1});
   }
-  auto path = std::filesystem::temp_directory_path() / "orvane_png_test" / "sub" / "shot.png";
+  auto path = std::filesystem::temp_directory_path() / ("orvane_png_test_" + std::to_string(::getpid())) / "sub" / "shot.png";
   std::filesystem::remove_all(path.parent_path().parent_path());
   ASSERT_TRUE(engine::PngWriter::Write(image, path));
   engine::Bitmap back = ReadPng(path);

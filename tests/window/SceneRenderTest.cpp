@@ -16,8 +16,9 @@ class SceneRenderTest : public WindowTest {
   engine::Bitmap Render(const std::string& sceneName, int* draws = nullptr) {
     engine::Engine eng;
     StandInRace::Load(sceneName, 40);
-    auto window = engine::SdlWindow::Open({1280, 720, "test", false, false});
-    EXPECT_TRUE(window);
+    std::string failure;
+    auto window = engine::SdlWindow::Open({1280, 720, "test", false, false}, &failure);
+    EXPECT_TRUE(window) << failure;
     if (!window) return {};
     engine::WindowRenderer renderer(*window);
     renderer.Draw(eng);

@@ -1,5 +1,6 @@
 #ifdef ORVANE_HAVE_WINDOW
 #include <SDL.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -69,7 +70,7 @@ TEST_F(SdlBackendTest, TheMouseIsOneFingerOnTheCanvasAndKeysKeepTheirNames) {
 }
 
 TEST_F(SdlBackendTest, WritesTheScreenshotsDueAndPacesFramesToTheTargetRate) {
-  auto dir = std::filesystem::temp_directory_path() / "orvane_backend_test";
+  auto dir = std::filesystem::temp_directory_path() / ("orvane_backend_test_" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   StandInRace::Load("city_night", 10);
   engine::SdlBackendOptions options;

@@ -48,8 +48,9 @@ class UiRenderTest : public WindowTest {
   }
 
   engine::Bitmap Render() {
-    auto window = engine::SdlWindow::Open({1280, 720, "ui", false, false});
-    EXPECT_TRUE(window);
+    std::string failure;
+    auto window = engine::SdlWindow::Open({1280, 720, "ui", false, false}, &failure);
+    EXPECT_TRUE(window) << failure;
     if (!window) return {};
     engine::WindowRenderer renderer(*window);
     EXPECT_TRUE(renderer.valid());

@@ -19,10 +19,11 @@ XvfbDisplay::XvfbDisplay() {
   }
   pid_ = fork();
   if (pid_ == 0) {
-    // Xvfb picks a free display itself and writes its number to the pipe once it listens.
+    // Xvfb picks a free display itself and writes its number to the pipe once it listens; it
+    // must not reset when its last client leaves, or the next window finds no server.
     close(ready[0]);
     std::string fd = std::to_string(ready[1]);
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1080x24", "-nolisten", "tcp",
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1080x24", "-nolisten", "tcp", "-noreset",
            static_cast<char*>(nullptr));
     _exit(127);
   }
