@@ -1,5 +1,6 @@
 #include "core/app/MainSceneBuilder.h"
 
+#include "art/SoundArt.h"
 #include "core/app/RouteController.h"
 #include "core/app/SceneHelper.h"
 #include "core/audio/AudioController.h"
@@ -36,20 +37,14 @@ T* CreateWith(const char* name, engine::GameObject* parent = nullptr) {
   return engine::GameObject::Create(name, parent)->AddComponent<T>();
 }
 
-// The effect clips, in Sound order, with their lengths in seconds.
-struct SoundClip {
-  const char* name;
-  float length;
+// The effect objects' names, in Sound order; their clips are made by SoundArt.
+constexpr const char* kSoundNames[kSoundCount] = {
+    "click",          "tick",         "tack",         "purchase",    "bike_horn",   "horn_crash_1", "horn_crash_2",
+    "crash",          "near_miss",    "finish_task",  "victory",     "complete_ui", "countdown_3to1",
+    "countdown_go",   "level_up",     "mode_select",  "mode_appear", "receive",     "spin_spin",    "spin_flash",
+    "upgrade_bike",   "buy_success",  "ui_revive",    "end_wheelie", "horn_bot",
 };
-constexpr SoundClip kSoundClips[kSoundCount] = {
-    {"click", 0.1f},          {"tick", 0.1f},         {"tack", 0.1f},         {"purchase", 0.6f},
-    {"bike_horn", 0.8f},      {"horn_crash_1", 1.0f}, {"horn_crash_2", 1.0f}, {"crash", 1.2f},
-    {"near_miss", 0.5f},      {"finish_task", 1.0f},  {"victory", 2.5f},      {"complete_ui", 0.8f},
-    {"countdown_3to1", 0.5f}, {"countdown_go", 0.8f}, {"level_up", 1.5f},     {"mode_select", 0.4f},
-    {"mode_appear", 0.6f},    {"receive", 1.0f},      {"spin_spin", 2.0f},    {"spin_flash", 0.5f},
-    {"upgrade_bike", 1.0f},   {"buy_success", 0.8f},  {"ui_revive", 1.0f},    {"end_wheelie", 0.5f},
-    {"horn_bot", 0.8f},
-};
+static_assert(kSoundCount == SoundArt::kEffectCount);
 
 }  // namespace
 
@@ -82,14 +77,14 @@ void MainSceneBuilder::BuildAudio() {
   source->SetLoop(true);
   auto* music = musicObject->AddComponent<MusicManager>();
   music->music = source;
-  music->musicMain = engine::AudioClip::Make("music_main", 96);
-  music->musicPlay = engine::AudioClip::Make("music_ride", 120);
+  music->musicMain = SoundArt::MenuMusic();
+  music->musicPlay = SoundArt::RideMusic();
 
   auto* audio = CreateWith<AudioController>("AudioController");
-  audio->background = engine::AudioClip::Make("music_background", 90);
-  audio->click = engine::AudioClip::Make("click", 0.1f);
-  audio->spin = engine::AudioClip::Make("spin_spin", 2);
-  audio->claimReward = engine::AudioClip::Make("receive", 1);
+  audio->background = SoundArt::MenuMusic();
+  audio->click = SoundArt::Effect(static_cast<int>(Sound::CLick));
+  audio->spin = SoundArt::Effect(static_cast<int>(Sound::Spin_Spin));
+  audio->claimReward = SoundArt::Effect(static_cast<int>(Sound::Receive));
 
   engine::GameObject* listener = engine::GameObject::Create("AudioListener");
   listener->AddComponent<engine::AudioListener>();
@@ -101,10 +96,10 @@ void MainSceneBuilder::BuildAudio() {
   engine::GameObject* pools = engine::GameObject::Create("Spawners", root);
   engine::GameObject* templates = engine::GameObject::Create("Templates", root);
   templates->SetActive(false);
-  for (const SoundClip& clip : kSoundClips) {
-    engine::GameObject::Create(clip.name, pools)->AddComponent<SoundSpawner>()->PoolHolder = holder;
-    engine::GameObject* sound = engine::GameObject::Create(clip.name, templates);
-    sound->AddComponent<engine::AudioSource>()->SetClip(engine::AudioClip::Make(clip.name, clip.length));
+  for (int id = 0; id < kSoundCount; ++id) {
+    engine::GameObject::Create(kSoundNames[id], pools)->AddComponent<SoundSpawner>()->PoolHolder = holder;
+    engine::GameObject* sound = engine::GameObject::Create(kSoundNames[id], templates);
+    sound->AddComponent<engine::AudioSource>()->SetClip(SoundArt::Effect(id));
     sound->AddComponent<SoundCtr>();
     sound->AddComponent<SoundDespawner>();
   }
