@@ -25,12 +25,11 @@
 
 using engine::Mathf::Clamp;
 using engine::Mathf::Clamp01;
+using engine::Mathf::Lerp;
 using engine::Quat;
 using engine::Vec3;
 
 namespace {
-
-float Approach(float value, float target, float factor) { return value + (target - value) * Clamp01(factor); }
 
 bool LiftRefilling() {
   IngameCalculator* calculator = IngameCalculator::Instance();
@@ -121,7 +120,7 @@ void BikeController::UpdatePlayer() {
   UpdateSpeed(dt, startSpeed);
   currentRPM = RpmForSpeed();
   UpdateGears();
-  acceleration = Approach(acceleration, Clamp((currentSpeed - startSpeed) / (dt * 100), -1.0f, 1.0f), dt * 5);
+  acceleration = Lerp(acceleration, Clamp((currentSpeed - startSpeed) / (dt * 100), -1.0f, 1.0f), dt * 5);
   if (pivotOrbit) {
     auto& pivot = pivotOrbit->transform();
     pivot.localPosition = pivot.localPosition + (pivotPos - pivot.localPosition) * Clamp01(dt * 4);
@@ -130,7 +129,7 @@ void BikeController::UpdatePlayer() {
   UpdateWheelieHud();
   CameraController* camera = CameraController::Instance();
   if (camera && frontLiftDuration < 0.2f) {
-    camera->angleTar = Approach(camera->angleTar, camera->angleDown, dt * camera->speedLift);
+    camera->angleTar = Lerp(camera->angleTar, camera->angleDown, dt * camera->speedLift);
   }
   if (pivotOrbit) {
     auto& pivot = pivotOrbit->transform();
@@ -272,7 +271,7 @@ void BikeController::UpdateWheelie(float dt) {
       pivot.localPosition = pivot.localPosition + (frontLift - pivot.localPosition) * Clamp01(dt * 2);
     }
     if (CameraController* camera = CameraController::Instance()) {
-      camera->angleTar = Approach(camera->angleTar, camera->angleLift, dt * camera->speedLift);
+      camera->angleTar = Lerp(camera->angleTar, camera->angleLift, dt * camera->speedLift);
     }
   }
 }
@@ -296,12 +295,12 @@ void BikeController::UpdateLean(float dt) {
   } else if (steeringAngle < -0.1f) {
     lean = InputController::isSteerLeftPressed ? 2.0f : -1.5f;
   }
-  zRotationAngle = Approach(zRotationAngle, lean, dt * 10);
+  zRotationAngle = Lerp(zRotationAngle, lean, dt * 10);
   targetRotation = Quat::Euler(frontLiftAngle * -35, yRotationAngleBike, zRotationAngle);
   if (bodyTransform) {
     auto& body = bodyTransform->transform();
     body.localRotation = Quat::Slerp(body.localRotation, targetRotation, Clamp01(dt * 5));
-    body.localPosition.x = Approach(body.localPosition.x, zRotationAngle * 0.01f, dt * 15);
+    body.localPosition.x = Lerp(body.localPosition.x, zRotationAngle * 0.01f, dt * 15);
   }
   yRotationAngle = steeringAngle * 9;
   if (steeringTransform) {

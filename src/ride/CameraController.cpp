@@ -10,18 +10,9 @@
 
 using engine::Mathf::Clamp;
 using engine::Mathf::Clamp01;
+using engine::Mathf::Lerp;
 using engine::Quat;
 using engine::Vec3;
-
-namespace {
-
-float Approach(float value, float target, float factor) { return value + (target - value) * Clamp01(factor); }
-
-Vec3 Approach(const Vec3& value, const Vec3& target, float factor) {
-  return value + (target - value) * Clamp01(factor);
-}
-
-}  // namespace
 
 void CameraController::Awake() { instance_ = engine::Ref<CameraController>(this); }
 
@@ -57,7 +48,7 @@ void CameraController::LateUpdate() {
     } else {
       ApplyWorldView(dt, camera->transform());
     }
-    fieldOfView = Approach(fieldOfView, camFieldofView, 2 * dt);
+    fieldOfView = Lerp(fieldOfView, camFieldofView, 2 * dt);
     if (auto* lens = camera->GetComponent<engine::Camera>()) lens->fieldOfView = fieldOfView;
     ApplyHitShake(dt, camera->transform());
   }
@@ -66,11 +57,11 @@ void CameraController::LateUpdate() {
 
 void CameraController::UpdateAcceleration(float dt) {
   if (StateBike::isNitroActive) {
-    acceleration = Approach(acceleration, -1, 2 * dt);
+    acceleration = Lerp(acceleration, -1, 2 * dt);
     return;
   }
   float target = InputController::isGasPressed ? -0.5f : InputController::isBrakePressed ? 0.5f : 0.0f;
-  acceleration = Approach(acceleration, target, dt);
+  acceleration = Lerp(acceleration, target, dt);
 }
 
 void CameraController::UpdateFieldOfViewAndShake(float bikeSpeed) {
@@ -120,9 +111,9 @@ void CameraController::UpdateTarget(const BikeController& bike) {
 
 void CameraController::UpdateShake(float dt, float bikeZ) {
   float i = shakeIntensity;
-  shakePosition.x = Approach(shakePosition.x, shakeRandom_.Range(-i, i), 20 * dt);
-  shakePosition.y = Approach(shakePosition.y, shakeRandom_.Range(-3 * i, 3 * i), 20 * dt);
-  shakePosition.z = Approach(shakePosition.z, 0, 20 * dt);
+  shakePosition.x = Lerp(shakePosition.x, shakeRandom_.Range(-i, i), 20 * dt);
+  shakePosition.y = Lerp(shakePosition.y, shakeRandom_.Range(-3 * i, 3 * i), 20 * dt);
+  shakePosition.z = Lerp(shakePosition.z, 0, 20 * dt);
   float scale = engine::Time::timeScale();
   shakeRotation = Vec3{shakeRandom_.Range(-i, i), shakeRandom_.Range(-0.3f * i, 0.3f * i), 0} * scale;
   slowShake_ = Vec3{cameraShakeCurveX.Evaluate(shakeAnimationTime), cameraShakeCurveY.Evaluate(bikeZ / 10000) * 0.5f, 0} *
@@ -142,14 +133,14 @@ void CameraController::ApplyLocalView(float dt, engine::Transform& camera, const
     return;
   }
   if (bike.acceleration < -0.1f) {
-    brakeZ = Approach(brakeZ, 0.08f, dt * bike.currentSpeed / bike.baseSpeed);
+    brakeZ = Lerp(brakeZ, 0.08f, dt * bike.currentSpeed / bike.baseSpeed);
   } else if (InputController::isBrakePressed) {
-    brakeZ = Approach(brakeZ, 0.04f, 6 * dt);
+    brakeZ = Lerp(brakeZ, 0.04f, 6 * dt);
   } else {
-    brakeZ = Approach(brakeZ, 0, dt / 1.3f);
+    brakeZ = Lerp(brakeZ, 0, dt / 1.3f);
   }
   Vec3 target = targetPosition + Vec3{slowShake_.x, slowShake_.y, brakeZ} + shakePosition * 0.1f;
-  camera.localPosition = Approach(camera.localPosition, target, 8 * dt);
+  camera.localPosition = Vec3::Lerp(camera.localPosition, target, Clamp01(8 * dt));
   camera.localRotation = Quat::Slerp(camera.localRotation, targetRotation, Clamp01(5 * dt));
   camera.SetLocalEulerAngles(camera.localEulerAngles() + shakeRotation);
 }
