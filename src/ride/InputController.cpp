@@ -85,6 +85,16 @@ void InputController::SetControllActive(bool active) {
   canControll = active;
   if (!active) return;
   if (Orvane::DataManager* data = Orvane::DataManager::Instance()) driveType = data->playerModel().driveType;
+  TakeHeldKeys();
+}
+
+// Keys already held when the controls come on (after a count-down or a revive) act as pressed.
+void InputController::TakeHeldKeys() {
+  const engine::Input& keys = engine::Engine::Current().input();
+  if (keys.GetKey("W")) GasPressed(true);
+  if (keys.GetKey("S")) BrakePressed(true);
+  isSteerLeftPressed = keys.GetKey("A");
+  isSteerRightPressed = keys.GetKey("D");
 }
 
 void InputController::ReleaseAll() {

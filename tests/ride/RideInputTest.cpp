@@ -93,6 +93,20 @@ TEST_F(RideInputTest, TheKeyboardDrivesTheSameControls) {
   EXPECT_TRUE(InputController::isBrakePressed);
 }
 
+TEST_F(RideInputTest, KeysHeldThroughACountDownActWhenTheControlsComeBack) {
+  ride.eng.input().PressKey("W");
+  ride.eng.input().PressKey("A");
+  ride.Frame();
+  input().ReleaseAll();
+  input().SetControllActive(false);
+  ride.Run(0.5f);  // a count-down: the keys stay held
+  EXPECT_FALSE(InputController::isGasPressed);
+  input().SetControllActive(true);
+  EXPECT_TRUE(InputController::isGasPressed);
+  EXPECT_TRUE(InputController::isSteerLeftPressed);
+  EXPECT_FALSE(InputController::isBrakePressed);
+}
+
 TEST_F(RideInputTest, ReleaseAllLetsGoOfEverything) {
   input().GasPressed(true);
   input().SteerRightPressed(true);
