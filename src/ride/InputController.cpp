@@ -85,16 +85,6 @@ void InputController::SetControllActive(bool active) {
   canControll = active;
   if (!active) return;
   if (Orvane::DataManager* data = Orvane::DataManager::Instance()) driveType = data->playerModel().driveType;
-  TakeHeldKeys();
-}
-
-// Keys already held when the controls come on (after a count-down or a revive) act as pressed.
-void InputController::TakeHeldKeys() {
-  const engine::Input& keys = engine::Engine::Current().input();
-  if (keys.GetKey("W")) GasPressed(true);
-  if (keys.GetKey("S")) BrakePressed(true);
-  isSteerLeftPressed = keys.GetKey("A");
-  isSteerRightPressed = keys.GetKey("D");
 }
 
 void InputController::ReleaseAll() {
@@ -117,15 +107,17 @@ void InputController::Update() {
   UpdateSteerTimers(dt);
 }
 
+// A held key holds its pedal or button, also after the ride let go of them (a count-down, a crash, a
+// revive); releasing the key lets go. Touch presses are left alone while no key is held.
 void InputController::ReadKeyboard() {
   const engine::Input& keys = engine::Engine::Current().input();
-  if (keys.GetKeyDown("W")) GasPressed(true);
+  if (keys.GetKey("W") && !isGasPressed) GasPressed(true);
   if (keys.GetKeyUp("W")) GasPressed(false);
-  if (keys.GetKeyDown("S")) BrakePressed(true);
+  if (keys.GetKey("S") && !isBrakePressed) BrakePressed(true);
   if (keys.GetKeyUp("S")) BrakePressed(false);
-  if (keys.GetKeyDown("A")) isSteerLeftPressed = true;
+  if (keys.GetKey("A")) isSteerLeftPressed = true;
   if (keys.GetKeyUp("A")) isSteerLeftPressed = false;
-  if (keys.GetKeyDown("D")) isSteerRightPressed = true;
+  if (keys.GetKey("D")) isSteerRightPressed = true;
   if (keys.GetKeyUp("D")) isSteerRightPressed = false;
   if (keys.GetKeyDown("B")) FrontLiftPressed(true);
   if (keys.GetKeyUp("B")) FrontLiftPressed(false);

@@ -53,7 +53,6 @@ class InputController : public engine::ComponentOf<InputController> {
 
  private:
   void ReadKeyboard();
-  void TakeHeldKeys();
   void UpdateSteeringTarget(float dt);
   void UpdateSteerTimers(float dt);
   static void SetAlpha(const engine::Ref<engine::Graphic>& image, float alpha);

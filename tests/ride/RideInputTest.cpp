@@ -93,18 +93,27 @@ TEST_F(RideInputTest, TheKeyboardDrivesTheSameControls) {
   EXPECT_TRUE(InputController::isBrakePressed);
 }
 
-TEST_F(RideInputTest, KeysHeldThroughACountDownActWhenTheControlsComeBack) {
+TEST_F(RideInputTest, AHeldKeyHoldsItsPedalAgainAfterTheRideLetGo) {
   ride.eng.input().PressKey("W");
   ride.eng.input().PressKey("A");
   ride.Frame();
-  input().ReleaseAll();
-  input().SetControllActive(false);
-  ride.Run(0.5f);  // a count-down: the keys stay held
-  EXPECT_FALSE(InputController::isGasPressed);
-  input().SetControllActive(true);
+  input().ReleaseAll();  // a crash
+  ride.Frame();
   EXPECT_TRUE(InputController::isGasPressed);
   EXPECT_TRUE(InputController::isSteerLeftPressed);
+
+  input().SetControllActive(false);  // a count-down: the keys stay held
+  input().ReleaseAll();
+  ride.Run(0.5f);
+  EXPECT_FALSE(InputController::isGasPressed);
+  input().SetControllActive(true);
+  ride.Frame();
+  EXPECT_TRUE(InputController::isGasPressed);
   EXPECT_FALSE(InputController::isBrakePressed);
+
+  ride.eng.input().ReleaseKey("W");
+  ride.Frame();
+  EXPECT_FALSE(InputController::isGasPressed);
 }
 
 TEST_F(RideInputTest, ReleaseAllLetsGoOfEverything) {
