@@ -145,3 +145,15 @@ TEST_F(LevelStartTest, TheRideTakesTheScreenFromTheLoadingScreen) {
   EXPECT_TRUE(ui.GetUI<Orvane::GameplayUI>()->gameObject()->activeSelf());
   EXPECT_FALSE(ui.GetUI<Orvane::UILoading>()->gameObject()->activeSelf());
 }
+
+TEST_F(LevelStartTest, WithNoResultScreenYetAFinishedRideGoesHome) {
+  ASSERT_TRUE(StartUp());
+  Orvane::DataManager& data = *Orvane::DataManager::Instance();
+  Orvane::RouteController& route = *Orvane::RouteController::Instance();
+  route.StartLevel(data.CurrentCampaign()->GetLevel(1));
+  LevelController& level = *LevelController::Instance();
+  ASSERT_TRUE(eng.RunUntil([&] { return level.GetBike() != nullptr && !route.coroutineRuning; }, 10));
+  level.CompleteLevel();
+  ASSERT_TRUE(eng.RunUntil([&] { return LoadedScene() == "2_GarageScene" && !route.coroutineRuning; }, 30));
+  EXPECT_TRUE(Orvane::UIManager::Instance()->GetUI<Orvane::MenuMainUI>()->gameObject()->activeSelf());
+}

@@ -4,12 +4,15 @@
 #include "ride/services/IRideScreens.h"
 
 // Stands in for the result screens, the ad gate and analytics until they exist: the gate runs its
-// action at once and shows nothing; everything else is silent.
+// action at once and shows nothing; analytics are silent. With no result screen to choose from, a
+// finished ride goes home after a moment; with no revive offer to take, a crash is declined at once.
 class QuietRideServices : public IRideScreens, public IAdGate, public IRideAnalytics {
  public:
-  void ShowMissionResult(bool) override {}
-  void ShowRideResult() override {}
-  void ShowCrashReviveOffer() override {}
+  static constexpr float kSecondsBeforeHome = 3;
+
+  void ShowMissionResult(bool) override { GoHomeSoon(); }
+  void ShowRideResult() override { GoHomeSoon(); }
+  void ShowCrashReviveOffer() override;
   void RaceAgainFromTheme() override {}
 
   void ShowInter(const std::string&, std::function<void()> onSuccess, bool) override {
@@ -31,4 +34,7 @@ class QuietRideServices : public IRideScreens, public IAdGate, public IRideAnaly
                    const std::string&) override {}
   void LevelNext(const std::string&, const std::string&, const std::string&, const std::string&,
                  const std::string&) override {}
+
+ private:
+  static void GoHomeSoon();
 };
