@@ -13,13 +13,12 @@
 #include "ride/SensorController.h"
 
 using engine::Mathf::Clamp01;
+using engine::Mathf::Lerp;
 using engine::Mathf::kPi;
 
 namespace {
 
 bool SameLane(float a, float b) { return std::fabs(a - b) < 1e-3f; }
-
-float Approach(float value, float target, float factor) { return value + (target - value) * Clamp01(factor); }
 
 }  // namespace
 
@@ -50,13 +49,13 @@ void BotController::Move(float dt) {
 
 void BotController::UpdateSpeed(float dt) {
   if (isStopMove) {
-    curSpeedZ = Approach(curSpeedZ, 0, dt);
+    curSpeedZ = Lerp(curSpeedZ, 0, dt);
   } else if (sensorController && sensorController->brake) {
     OnBrake();
-    curSpeedZ = Approach(curSpeedZ, speedMin, dt * 0.7f);
+    curSpeedZ = Lerp(curSpeedZ, speedMin, dt * 0.7f);
   } else {
     NoBrake();
-    curSpeedZ = Approach(curSpeedZ, speedMax, dt * 0.2f);
+    curSpeedZ = Lerp(curSpeedZ, speedMax, dt * 0.2f);
   }
 }
 

@@ -8,7 +8,6 @@
 #include "engine/core/Device.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/Time.h"
 #include "engine/core/UtcClock.h"
 
 namespace Orvane {
