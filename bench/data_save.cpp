@@ -74,7 +74,7 @@ void BM_SaveOnTheMainThread(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["file_bytes"] =
-      static_cast<double>(std::filesystem::file_size(FileDataHelper::GetPath(DataManagerBase::SAVEFILE)));
+      static_cast<double>(std::filesystem::file_size(FileDataHelper::GetPath(game.data->SAVEFILE)));
 }
 BENCHMARK(BM_SaveOnTheMainThread)->Unit(benchmark::kMicrosecond);
 
@@ -83,7 +83,7 @@ void BM_LoadTheSave(benchmark::State& state) {
   game.data->Save();
   FileDataHelper::FlushSaves();
   for (auto _ : state) {
-    auto task = FileDataHelper::LoadAsync<PlayerModel>(DataManagerBase::SAVEFILE);
+    auto task = FileDataHelper::LoadAsync<PlayerModel>(game.data->SAVEFILE);
     while (!task->Done()) game.eng.Step(1.0f / 60.0f);
     benchmark::DoNotOptimize(task->record);
   }

@@ -2,26 +2,39 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <vector>
 
-#include "art/BikeArt.h"
-#include "art/CarArt.h"
-#include "art/RaceLook.h"
-#include "art/RoadArt.h"
+#include "app/MainSceneBuilder.h"
+#include "core/art/BikeArt.h"
+#include "core/art/CarArt.h"
+#include "core/art/RaceLook.h"
+#include "core/art/RoadArt.h"
+#include "core/art/SpriteArt.h"
+#include "core/data/DataManager.h"
+#include "core/data/FileDataHelper.h"
+#include "core/ui/UIManager.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/backend/sdl/WindowRenderer.h"
+#include "engine/core/Device.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
-#include "art/SpriteArt.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/PngWriter.h"
+#include "engine/render/RenderQuality.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiObject.h"
+#include "ride/ParticleManager.h"
+#include "ride/scenes/ParticleLooks.h"
 
 namespace {
 
@@ -33,7 +46,32 @@ struct Driving : engine::ComponentOf<Driving> {
   void Update() override { transform().localPosition.z += speed * engine::Time::deltaTime(); }
 };
 
-void BuildRace(const std::string& sceneName, int carCount) {
+// The particles of a ride: the bike rubbing the road edge all along, throwing sparks as the ride does
+// every 0.5 s, and with fireworks the win sequence's seven pairs of bursts ahead of it, over and over.
+struct RideEffects : engine::ComponentOf<RideEffects> {
+  bool fireworks = false;
+  float sinceSparks = 1;
+  float sinceBurst = 1;
+  int burst = 0;
+
+  void Update() override {
+    ParticleManager* particles = ParticleManager::Instance();
+    float dt = engine::Time::deltaTime();
+    engine::Vec3 at = transform().position();
+    if ((sinceSparks += dt) >= 0.5f) {
+      sinceSparks = 0;
+      particles->PlayParticle(ParticleType::BikeRub, at + engine::Vec3{0.4f, 0.1f, -0.3f});
+    }
+    if (!fireworks || (sinceBurst += dt) < 0.2f) return;
+    sinceBurst = 0;
+    float z = at.z + 50 + 15 * static_cast<float>(burst);
+    particles->PlayParticle(ParticleType::FireworkWin, {-7, 0, z});
+    particles->PlayParticle(ParticleType::FireworkWin, {7, 0, z});
+    burst = (burst + 1) % 7;
+  }
+};
+
+void BuildRace(engine::Scene& scene, const std::string& sceneName, int carCount, bool fireworks) {
   RaceLook look = *RaceLook::ForScene(sceneName);
   look.Build();
   GameObject* holder = GameObject::Create("MapHolder");
@@ -51,12 +89,40 @@ void BuildRace(const std::string& sceneName, int carCount) {
     car->AddComponent<Driving>()->speed = lanes[i % 4] < 0 ? -15.0f : 18.0f;
   }
   GameObject* bike = BikeArt::Build(nullptr);
+  bike->FindChild("HeadLight")->SetActive(look.lampsLit());  // as a ride does: the headlight is on at night only
   bike->transform().localPosition = {1.9f, 0, 5};
   bike->AddComponent<Driving>()->speed = 25;
+  ParticleLooks::AddManager(scene, {ParticleType::BikeRub, ParticleType::FireworkWin});
+  bike->AddComponent<RideEffects>()->fireworks = fireworks;
+  if (look.scenery() == Scenery::Winter) {
+    GameObject* snow = GameObject::Create("Snow", bike);
+    snow->transform().localPosition = {0, 8, 20};
+    auto* flakes = snow->AddComponent<engine::ParticleSystem>();
+    ParticleLooks::Snow(*flakes);
+    flakes->Play();
+  }
   GameObject* cam = GameObject::Create("MoveCam", bike);
   cam->transform().localPosition = {0, 2.2f, -4};
   cam->transform().SetLocalEulerAngles({10, 0, 0});
   cam->AddComponent<engine::Camera>();
+}
+
+// Steps the engine once per benchmark iteration, timing each frame, and reports the median and the
+// 99th percentile frame (wall time) beside the mean.
+void StepFrames(benchmark::State& state, engine::Engine& eng, const engine::WindowRenderer& renderer) {
+  std::vector<double> frames;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    eng.Step(1.0f / 60.0f);
+    frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  std::sort(frames.begin(), frames.end());
+  auto percentile = [&](double p) {
+    return frames.empty() ? 0.0 : frames[static_cast<size_t>(p * (frames.size() - 1))];
+  };
+  state.counters["draws"] = renderer.lastDrawCalls();
+  state.counters["p50_ms"] = percentile(0.5);
+  state.counters["p99_ms"] = percentile(0.99);
 }
 
 engine::RectTransform* Place(GameObject* parent, engine::Vec2 anchor, engine::Vec2 at, engine::Vec2 size) {
@@ -119,21 +185,24 @@ void BuildRideScreens() {
   AddText(canvas, {0.5f, 0.5f}, {0, 200}, {800, 120}, "NEAR MISS! <color=#FFD400>+250</color>", 70);
 }
 
-// One frame of a race scene with 40 cars and the in-ride screens at 1280x720, drawn and presented: on the machines
+// One frame of a race scene with 40 cars, the in-ride screens and the ride's particles (sparks; snow on winter;
+// fireworks when asked) at 1280x720, drawn and presented: on the machines
 // without a graphics card this is Mesa's software renderer. Run under a display
 // (xvfb-run -s "-screen 0 1920x1080x24" build/orvane_bench --benchmark_filter=Window).
-void BM_WindowRaceFrame(benchmark::State& state, const char* sceneName) {
+void BM_WindowRaceFrame(benchmark::State& state, const char* sceneName, int quality, bool fireworks = false) {
   if (!std::getenv("DISPLAY")) {
     state.SkipWithError("needs a display: run under xvfb-run");
     return;
   }
   engine::Engine eng;
+  eng.Get<engine::RenderQuality>().SetLevel(quality);
   SpriteArt::Register(eng);
-  eng.scenes().Register(sceneName, [sceneName](engine::Scene&) {
-    BuildRace(sceneName, 40);
+  eng.scenes().Register(sceneName, [sceneName, fireworks](engine::Scene& scene) {
+    BuildRace(scene, sceneName, 40, fireworks);
     BuildRideScreens();
   });
   eng.scenes().LoadScene(sceneName);
+  eng.RunFor(3.5f);  // the snow and the fireworks fill the air as they do in a ride
   auto window = engine::SdlWindow::Open({1280, 720, "bench", false, false});
   if (!window) {
     state.SkipWithError("no OpenGL 3.3 window");
@@ -145,12 +214,72 @@ void BM_WindowRaceFrame(benchmark::State& state, const char* sceneName) {
     window->Present();
     glFinish();
   });
-  for (auto _ : state) eng.Step(1.0f / 60.0f);
-  state.counters["draws"] = renderer.lastDrawCalls();
-  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  StepFrames(state, eng, renderer);
 }
-BENCHMARK_CAPTURE(BM_WindowRaceFrame, highway_day, "highway_day")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_WindowRaceFrame, city_night, "city_night")->Unit(benchmark::kMillisecond)->UseRealTime();
+// Wall time per frame (the mean, and the median and 99th percentile frame as counters), and (the CPU column) the CPU
+// time of the whole process with the software renderer's threads: steadier than the wall time on a busy machine.
+#define WINDOW_BENCHMARK(...) \
+  BENCHMARK_CAPTURE(__VA_ARGS__)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->MinTime(2)
+constexpr int kBest = engine::RenderQuality::kHighest, kLowest = engine::RenderQuality::kLowest;
+WINDOW_BENCHMARK(BM_WindowRaceFrame, highway_day, "highway_day", kBest);
+WINDOW_BENCHMARK(BM_WindowRaceFrame, city_night, "city_night", kBest);
+WINDOW_BENCHMARK(BM_WindowRaceFrame, winter_day, "winter_day", kBest);
+WINDOW_BENCHMARK(BM_WindowRaceFrame, desert_day, "desert_day", kBest);
+WINDOW_BENCHMARK(BM_WindowRaceFrame, highway_day_fireworks, "highway_day", kBest, true);
+WINDOW_BENCHMARK(BM_WindowRaceFrame, highway_day_lowest_quality, "highway_day", kLowest);
+WINDOW_BENCHMARK(BM_WindowRaceFrame, city_night_lowest_quality, "city_night", kLowest);
+
+// Today's calendar claimed and the rating answered: the menu as a returning player sees it, with no popup over it.
+void ReturningPlayer() {
+  Orvane::PlayerModel& player = Orvane::DataManager::Instance()->playerModel();
+  player.dailyReward = player.dailyRewardShow = true;
+  player.showRate = true;
+}
+
+void ShowGarage() { Orvane::UIManager::Instance()->ShowGarage(); }
+void ShowSelectMode() { Orvane::UIManager::Instance()->ShowSelectMode(); }
+
+// One frame of the garage as a player sees it at 1280x720: the showroom with the bike on its stand
+// under the orbit camera and a menu over it (the main menu with its carousel and the top bar, or
+// the mode selection), drawn and presented. BENCH_SHOT=FILE.png writes the last frame out to compare looks.
+void BM_WindowMenuFrame(benchmark::State& state, void (*show)()) {
+  if (!std::getenv("DISPLAY")) {
+    state.SkipWithError("needs a display: run under xvfb-run");
+    return;
+  }
+  const std::filesystem::path data = std::filesystem::temp_directory_path() / "orvane-bench-garage";
+  std::filesystem::create_directories(data);
+  engine::Device::Current().SetDataFolder(data);
+  {
+    engine::Engine eng;
+    SpriteArt::Register(eng);
+    Orvane::MainSceneBuilder::RegisterScenes(eng.scenes());
+    eng.scenes().LoadScene("1_MainScene");
+    eng.RunFor(0.5f);
+    ReturningPlayer();
+    eng.RunFor(8.5f);  // the start sequence has loaded the garage
+    show();
+    eng.RunFor(1.5f);
+    auto window = engine::SdlWindow::Open({1280, 720, "bench", false, false});
+    if (!window) {
+      state.SkipWithError("no OpenGL 3.3 window");
+      return;
+    }
+    engine::WindowRenderer renderer(*window);
+    eng.AddHook(engine::FramePhase::Render, [&] {
+      renderer.Draw(eng);
+      window->Present();
+      glFinish();
+    });
+    StepFrames(state, eng, renderer);
+    if (const char* shot = std::getenv("BENCH_SHOT")) engine::PngWriter::Write(window->ReadPicture(), shot);
+    Orvane::FileDataHelper::FlushSaves();
+  }
+  std::error_code ignored;
+  std::filesystem::remove_all(data, ignored);
+}
+WINDOW_BENCHMARK(BM_WindowMenuFrame, garage, ShowGarage);
+WINDOW_BENCHMARK(BM_WindowMenuFrame, select_mode, ShowSelectMode);
 
 }  // namespace
 #endif

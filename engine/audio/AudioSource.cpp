@@ -73,7 +73,11 @@ void AudioSource::PlayOneShot(const AudioClipPtr& clip, float volumeScale) {
 
 bool AudioSource::isPlaying() const { return !paused_ && (playingClip_ || !oneShotsLeft_.empty()); }
 
-void AudioSource::Awake() { id_ = AudioSystem::Current().Add(this); }
+// A source made as a copy carries its settings to the output from the start.
+void AudioSource::Awake() {
+  id_ = AudioSystem::Current().Add(this);
+  if (AudioOutput* out = Output()) PushStateTo(*out);
+}
 
 void AudioSource::OnEnable() {
   if (playOnAwake && clip_) Play();

@@ -1,9 +1,12 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Guard.h"
 
 namespace engine {
 namespace {
+
+constexpr std::string_view kDisabled = "the component is disabled";
 
 Routine DelayedCall(std::function<void()> action, float delay) {
   co_await WaitForSeconds{delay};
@@ -40,12 +43,12 @@ void Component::EngineActivate() {
   if (destroyed_ || !gameObject_ || !gameObject_->activeInHierarchy()) return;
   if (!awoken_) {
     awoken_ = true;
-    Awake();
+    if (!Guarded({"Awake", gameObject_, kDisabled}, [this] { Awake(); })) DisableAfterFailure();
     if (destroyed_ || !gameObject_->activeInHierarchy()) return;
   }
   if (enabled_ && !enableCalled_) {
     enableCalled_ = true;
-    OnEnable();
+    Guarded({"OnEnable", gameObject_}, [this] { OnEnable(); });
   }
   if (enabled_ && !started_ && !startQueued_) {
     startQueued_ = true;
@@ -56,14 +59,20 @@ void Component::EngineActivate() {
 void Component::EngineDeactivate() {
   if (!enableCalled_) return;
   enableCalled_ = false;
-  OnDisable();
+  Guarded({"OnDisable", gameObject_}, [this] { OnDisable(); });
 }
 
 void Component::EngineStart() {
   startQueued_ = false;
   if (started_ || !isActiveAndEnabled()) return;
   started_ = true;
-  Start();
+  if (!Guarded({"Start", gameObject_, kDisabled}, [this] { Start(); })) DisableAfterFailure();
+}
+
+// Half set up: it gets no frame calls and its routines stop, until game code enables it again.
+void Component::DisableAfterFailure() {
+  Engine::Current().routines().StopAllOwnedBy(this);
+  SetEnabled(false);
 }
 
 void Component::EngineDestroy() {
@@ -71,7 +80,7 @@ void Component::EngineDestroy() {
   EngineDeactivate();
   destroyed_ = true;
   if (Engine* engine = Engine::TryCurrent()) engine->routines().StopAllOwnedBy(this);
-  if (awoken_) OnDestroy();
+  if (awoken_) Guarded({"OnDestroy", gameObject_}, [this] { OnDestroy(); });
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

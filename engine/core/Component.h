@@ -1,11 +1,11 @@
 #pragma once
 #include <functional>
-#include <map>
 #include <memory>
 #include <type_traits>
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/RefVisitor.h"
 #include "engine/core/Routine.h"
 
 namespace engine {
@@ -13,27 +13,13 @@ namespace engine {
 class GameObject;
 class Transform;
 
-// Maps the objects of a cloned template to their copies, so that references inside a copy
-// can be pointed at the copy's own objects.
-class CloneMap {
- public:
-  void Add(const Object* original, Object* copy) { map_[original->Life().get()] = copy->Life(); }
-  template <class T>
-  void Remap(Ref<T>& ref) const {
-    auto it = map_.find(ref.Block().get());
-    if (it != map_.end()) ref.SetBlock(it->second);
-  }
-
- private:
-  std::map<const LifeBlock*, std::shared_ptr<LifeBlock>> map_;
-};
-
 // A behaviour attached to a game object. The engine calls, in this order over its life:
 //   Awake (when its object is first active), OnEnable (each time it becomes active and enabled),
 //   Start (once, before its first FixedUpdate or Update), then each frame FixedUpdate (per fixed
 //   step), Update and LateUpdate; OnDisable (each time it stops being active and enabled),
 //   OnDestroy (once, if it was awake). OnApplicationPause and OnApplicationQuit go to every
-//   active component.
+//   active component. A call that throws is logged; when Awake or Start throws, the component is
+//   disabled and its routines stop.
 class Component : public Object {
  public:
   Component() = default;
@@ -72,8 +58,10 @@ class Component : public Object {
   T* GetComponent() const;
 
   virtual std::unique_ptr<Component> CloneComponent() const = 0;
-  // Points references to objects of the cloned template at the copies.
-  virtual void OnCloned(const CloneMap& /*map*/) {}
+  // Names every reference the component holds, once: visit(field) for each Ref, vector of Refs
+  // or reference holder. A clone's references that lead into its template then follow the clone.
+  // A derived component that adds references calls its base's Refs first.
+  virtual void Refs(RefVisitor& /*visit*/) {}
 
   // Lifecycle driving, used by the engine.
   void EngineActivate();
@@ -86,6 +74,8 @@ class Component : public Object {
   bool EngineStarted() const { return started_; }
 
  private:
+  void DisableAfterFailure();
+
   GameObject* gameObject_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;

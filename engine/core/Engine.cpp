@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 
@@ -14,14 +14,20 @@ namespace {
 
 Engine* currentEngine = nullptr;
 
-template <class F>
-void Guarded(Component* component, const char* what, F&& call) {
-  try {
-    call();
-  } catch (const std::exception& e) {
-    std::string owner = component->gameObject() ? component->gameObject()->name() : "?";
-    Log::Error(std::string("[Engine] ") + what + " of " + owner + " failed: " + e.what());
+const char* HookName(FramePhase phase) {
+  switch (phase) {
+    case FramePhase::Input:
+      return "An Input hook";
+    case FramePhase::AfterFixedStep:
+      return "An AfterFixedStep hook";
+    case FramePhase::AfterUpdate:
+      return "An AfterUpdate hook";
+    case FramePhase::Tweens:
+      return "A Tweens hook";
+    case FramePhase::Render:
+      return "A Render hook";
   }
+  return "A frame hook";
 }
 
 }  // namespace
@@ -68,7 +74,7 @@ void Engine::RunHooks(FramePhase phase) {
   for (size_t i = 0; i < count && i < hooks_.size(); ++i) {
     if (hooks_[i].phase != phase) continue;
     Hook hook = hooks_[i].hook;
-    hook();
+    Guarded({HookName(phase)}, hook);
   }
 }
 
@@ -86,10 +92,10 @@ void Engine::Step(float realSeconds) {
   RunPendingStarts();
   RunFixedSteps();
   RunPendingStarts();
-  CallUpdates([](Component* c) { Guarded(c, "Update", [c] { c->Update(); }); });
+  CallUpdates([](Component* c) { Guarded({"Update", c->gameObject()}, [c] { c->Update(); }); });
   RunHooks(FramePhase::AfterUpdate);
   routines_.ResumeDue(time_.frameCount, time_.time, time_.unscaledTime);
-  CallUpdates([](Component* c) { Guarded(c, "LateUpdate", [c] { c->LateUpdate(); }); });
+  CallUpdates([](Component* c) { Guarded({"LateUpdate", c->gameObject()}, [c] { c->LateUpdate(); }); });
   RunHooks(FramePhase::Tweens);
   RunHooks(FramePhase::Render);
   routines_.ResumeEndOfFrame();
@@ -116,7 +122,7 @@ void Engine::RunPendingStarts() {
     std::vector<Ref<Component>> batch;
     batch.swap(pendingStart_);
     for (auto& ref : batch) {
-      if (Component* c = ref.Get()) Guarded(c, "Start", [c] { c->EngineStart(); });
+      if (Component* c = ref.Get()) c->EngineStart();
     }
   }
 }
@@ -126,7 +132,7 @@ void Engine::RunFixedSteps() {
   while (fixedAccumulator_ + 1e-7 >= time_.fixedDeltaTime) {
     fixedAccumulator_ -= time_.fixedDeltaTime;
     time_.inFixedStep = true;
-    CallUpdates([](Component* c) { Guarded(c, "FixedUpdate", [c] { c->FixedUpdate(); }); });
+    CallUpdates([](Component* c) { Guarded({"FixedUpdate", c->gameObject()}, [c] { c->FixedUpdate(); }); });
     RunHooks(FramePhase::AfterFixedStep);
     time_.inFixedStep = false;
     time_.fixedTime += time_.fixedDeltaTime;
@@ -143,13 +149,14 @@ void Engine::CallUpdates(void (*call)(Component*)) {
 
 void Engine::SetApplicationPaused(bool paused) {
   ForEachComponent([paused](Component* c) {
-    if (c->isActiveAndEnabled()) Guarded(c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
+    if (!c->isActiveAndEnabled()) return;
+    Guarded({"OnApplicationPause", c->gameObject()}, [c, paused] { c->OnApplicationPause(paused); });
   });
 }
 
 void Engine::Quit() {
   ForEachComponent([](Component* c) {
-    if (c->isActiveAndEnabled()) Guarded(c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });
+    if (c->isActiveAndEnabled()) Guarded({"OnApplicationQuit", c->gameObject()}, [c] { c->OnApplicationQuit(); });
   });
   quitRequested_ = true;
 }
@@ -186,8 +193,7 @@ void Engine::EndBuild() {
       GameObject* object = ref.Get();
       if (!object || !object->activeInHierarchy()) continue;
       for (size_t i = 0; i < object->components().size(); ++i) {
-        Component* c = object->components()[i].get();
-        Guarded(c, "Awake", [c] { c->EngineActivate(); });
+        object->components()[i]->EngineActivate();
       }
     }
   }

@@ -4,17 +4,23 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Guard.h"
+
 namespace engine {
+
+class GameObject;
 
 // A multicast event. Subscribing and unsubscribing are safe while it is being raised: a handler
 // added during a raise is first called by the next raise; one removed is not called again.
+// A handler that throws is logged under the event's name and the other handlers still run.
 template <class... Args>
 class Event {
  public:
   using Handler = std::function<void(Args...)>;
   using Id = uint64_t;
 
-  Event() : impl_(std::make_shared<Impl>()) {}
+  Event() : Event("An event handler") {}
+  explicit Event(const char* name) : impl_(std::make_shared<Impl>()), name_(name) {}
   Event(const Event&) = delete;
   Event& operator=(const Event&) = delete;
 
@@ -31,14 +37,17 @@ class Event {
     Compact();
   }
 
-  void Raise(Args... args) {
+  void Raise(Args... args) { RaiseFrom(nullptr, args...); }
+
+  // Raises it on behalf of source, whose path the log names when a handler throws.
+  void RaiseFrom(const GameObject* source, Args... args) {
     std::shared_ptr<Impl> keepAlive = impl_;
     ++impl_->raising;
     size_t count = impl_->entries.size();
     for (size_t i = 0; i < count && i < impl_->entries.size(); ++i) {
       if (impl_->entries[i].removed) continue;
       Handler handler = impl_->entries[i].handler;
-      handler(args...);
+      Guarded({name_, source}, [&] { handler(args...); });
     }
     --impl_->raising;
     Compact();
@@ -73,6 +82,7 @@ class Event {
   }
 
   std::shared_ptr<Impl> impl_;
+  const char* name_;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/CloneMap.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -77,11 +78,11 @@ std::unique_ptr<GameObject> GameObject::CloneTree(const GameObject& original, Cl
   copy->layer = original.layer;
   copy->activeSelf_ = original.activeSelf_;
   copy->transform_.CopyLocal(original.transform_);
-  map.Add(&original, copy.get());
+  map.Add(original, *copy);
   for (const auto& component : original.components_) {
     std::unique_ptr<Component> clone = component->CloneComponent();
     if (!clone) continue;
-    map.Add(component.get(), clone.get());
+    map.Add(*component, *clone);
     clone->EngineAttach(copy.get());
     newComponents.push_back(clone.get());
     copy->components_.push_back(std::move(clone));
@@ -98,7 +99,7 @@ std::unique_ptr<GameObject> GameObject::CloneDetached(const GameObject& original
   CloneMap map;
   std::vector<Component*> components;
   auto copy = CloneTree(original, map, components);
-  for (Component* c : components) c->OnCloned(map);
+  for (Component* c : components) c->Refs(map);
   return copy;
 }
 
@@ -163,6 +164,12 @@ GameObject* GameObject::Find(const std::string& path) {
 std::vector<Scene*> GameObject::LoadedScenes() { return Engine::Current().scenes().AllScenes(); }
 
 std::vector<GameObject*> GameObject::SceneRoots(const Scene& scene) { return scene.GetRootGameObjects(); }
+
+std::string GameObject::Path() const {
+  std::string path = name_;
+  for (const GameObject* o = parent_; o; o = o->parent_) path = o->name_ + "/" + path;
+  return path;
+}
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;

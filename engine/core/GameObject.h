@@ -46,6 +46,8 @@ class GameObject : public Object {
 
   const std::string& name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
+  // The names from the root of its tree down to it, joined by '/'.
+  std::string Path() const;
   std::string tag = "Untagged";
   int layer = 0;
   bool CompareTag(const std::string& t) const { return tag == t; }

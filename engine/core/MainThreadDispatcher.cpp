@@ -1,5 +1,7 @@
 #include "engine/core/MainThreadDispatcher.h"
 
+#include "engine/core/Guard.h"
+
 namespace engine {
 
 void MainThreadDispatcher::Enqueue(std::function<void()> work) {
@@ -13,7 +15,7 @@ void MainThreadDispatcher::Drain() {
     std::lock_guard lock(mutex_);
     batch.swap(queue_);
   }
-  for (auto& work : batch) work();
+  for (auto& work : batch) Guarded({"A main-thread job"}, work);
 }
 
 size_t MainThreadDispatcher::Pending() const {

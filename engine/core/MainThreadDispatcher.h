@@ -9,7 +9,8 @@ namespace engine {
 class MainThreadDispatcher {
  public:
   void Enqueue(std::function<void()> work);
-  // Runs everything queued so far (work queued while draining waits for the next drain).
+  // Runs everything queued so far (work queued while draining waits for the next drain); a job that
+  // throws is logged and the others still run.
   void Drain();
   size_t Pending() const;
 

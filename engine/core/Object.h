@@ -5,6 +5,7 @@
 namespace engine {
 
 class Object;
+class RefVisitor;
 
 // Shared between an object and every weak reference to it; cleared when the object is destroyed.
 struct LifeBlock {
@@ -42,10 +43,8 @@ class Ref {
   bool operator==(const T* o) const { return Get() == o; }
   void Reset() { block_.reset(); }
 
-  const std::shared_ptr<LifeBlock>& Block() const { return block_; }
-  void SetBlock(std::shared_ptr<LifeBlock> block) { block_ = std::move(block); }
-
  private:
+  friend class RefVisitor;
   std::shared_ptr<LifeBlock> block_;
 };
 

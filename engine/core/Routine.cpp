@@ -1,12 +1,13 @@
 #include "engine/core/Routine.h"
 
-#include <exception>
-
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "engine/core/Guard.h"
 
 namespace engine {
+namespace {
+constexpr std::string_view kRoutineEnds = "the routine ends";
+}  // namespace
 
 Routine& Routine::operator=(Routine&& other) noexcept {
   if (this != &other) {
@@ -27,16 +28,6 @@ bool RoutineHandle::Running() const {
 
 void RoutineHandle::Stop() {
   if (auto state = state_.lock()) Engine::Current().routines().Stop(state);
-}
-
-void Routine::promise_type::unhandled_exception() {
-  try {
-    throw;
-  } catch (const std::exception& e) {
-    Log::Error(std::string("[Routine] A routine ended with an error: ") + e.what());
-  } catch (...) {
-    Log::Error("[Routine] A routine ended with an unknown error.");
-  }
 }
 
 Routine::promise_type::WaitAwaiter Routine::promise_type::Suspend(WaitKind kind, double until) {
@@ -112,7 +103,7 @@ void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& state) {
   if (state->done || state->stopRequested) return;
   state->running = true;
   state->wait = WaitKind::None;
-  state->handle.resume();
+  Guarded({"A routine", OwnerObject(*state), kRoutineEnds}, [&state] { state->handle.resume(); });
   state->running = false;
   if (state->stopRequested) {
     state->stopRequested = false;
@@ -175,6 +166,20 @@ bool RoutineScheduler::OwnerGone(const RoutineState& state) const {
   return state.ownerLife && !state.ownerLife->object;
 }
 
+const GameObject* RoutineScheduler::OwnerObject(const RoutineState& state) const {
+  return state.owner && !OwnerGone(state) ? state.owner->gameObject() : nullptr;
+}
+
+// A wait condition that throws ends its routine.
+bool RoutineScheduler::WaitOver(const std::shared_ptr<RoutineState>& state) {
+  bool met = false;
+  if (!Guarded({"A routine's wait condition", OwnerObject(*state), kRoutineEnds},
+               [&state, &met] { met = state->condition() != state->conditionWhile; })) {
+    Stop(state);
+  }
+  return met;
+}
+
 void RoutineScheduler::ResumeDue(long frame, double time, double unscaledTime) {
   scratch_ = running_;
   for (auto& state : scratch_) {
@@ -189,7 +194,9 @@ void RoutineScheduler::ResumeDue(long frame, double time, double unscaledTime) {
       case WaitKind::NextFrame: due = true; break;
       case WaitKind::GameSeconds: due = time >= state->until; break;
       case WaitKind::RealSeconds: due = unscaledTime >= state->until; break;
-      case WaitKind::Condition: due = state->condition() != state->conditionWhile; break;
+      case WaitKind::Condition:
+        due = WaitOver(state);
+        break;
       default: break;
     }
     if (due) Resume(state);

@@ -10,6 +10,7 @@
 namespace engine {
 
 class Component;
+class GameObject;
 struct RoutineState;
 
 // What a routine can wait for. Every wait but EndOfFrame resumes in a later frame, never the one
@@ -84,7 +85,8 @@ struct Routine::promise_type {
   std::suspend_always initial_suspend() noexcept { return {}; }
   std::suspend_always final_suspend() noexcept { return {}; }
   void return_void() {}
-  void unhandled_exception();
+  // Passed on to the scheduler, which logs it and ends the routine.
+  void unhandled_exception() { throw; }
 
   struct WaitAwaiter {
     promise_type* promise;
@@ -134,6 +136,8 @@ class RoutineScheduler {
   void Resume(const std::shared_ptr<RoutineState>& state);
   void Finish(const std::shared_ptr<RoutineState>& state);
   bool OwnerGone(const RoutineState& state) const;
+  const GameObject* OwnerObject(const RoutineState& state) const;
+  bool WaitOver(const std::shared_ptr<RoutineState>& state);
   void Prune();
 
   std::vector<std::shared_ptr<RoutineState>> running_;

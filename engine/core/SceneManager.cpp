@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -96,13 +97,24 @@ Scene* SceneManager::Build(const std::string& name) {
     BuildScope scope;
     Scene* previousTarget = buildTarget_;
     buildTarget_ = scene;
-    builders_[name](*scene);
+    std::string what = "The builder of scene " + name;
+    bool built = Guarded({what, nullptr, "the scene is not loaded"}, [&] { builders_[name](*scene); });
     buildTarget_ = previousTarget;
+    if (!built) {
+      Discard(scene);
+      return nullptr;
+    }
     scene->EngineSetLoaded(true);
     if (!active_) active_ = scene;
   }
   sceneLoaded.Raise(*scene);
   return scene;
+}
+
+// Destroys a half-built scene inside its build, so that none of its objects ever wakes.
+void SceneManager::Discard(Scene* scene) {
+  scene->EngineDestroyAll();
+  std::erase_if(scenes_, [scene](const auto& s) { return s.get() == scene; });
 }
 
 void SceneManager::Unload(Scene* scene) {
@@ -133,7 +145,7 @@ void SceneManager::Advance() {
     } else {
       p.op->progress = std::min(0.9f, 0.3f * p.frames);
       if (p.frames >= kLoadFrames && p.op->allowSceneActivation) {
-        Build(p.name);
+        p.op->failed = Build(p.name) == nullptr;
         p.op->progress = 1.0f;
         p.op->isDone = true;
         continue;

@@ -18,6 +18,7 @@ struct AsyncOperation {
   float progress = 0;
   bool isDone = false;
   bool allowSceneActivation = true;
+  bool failed = false;  // done without a scene: its builder threw
 };
 
 // Named scene builders and the loaded scenes. Scene 0 is the first one loaded; additive loads
@@ -33,6 +34,7 @@ class SceneManager {
   bool IsRegistered(const std::string& name) const;
 
   // Replaces every loaded scene with this one, built at once; it becomes the active scene.
+  // Null when no such scene is registered or its builder threw (what it had made is destroyed).
   Scene* LoadScene(const std::string& name);
   // Starts an additive load: the progress reaches 0.9, then (when activation is allowed) the
   // scene is built and the operation is done. Null when no such scene is registered.
@@ -53,8 +55,8 @@ class SceneManager {
   // Every scene holding objects: the loaded ones and the persistent one.
   std::vector<Scene*> AllScenes() const;
 
-  Event<Scene&> sceneLoaded;
-  Event<Scene&> sceneUnloaded;
+  Event<Scene&> sceneLoaded{"sceneLoaded"};
+  Event<Scene&> sceneUnloaded{"sceneUnloaded"};
 
   // The scene a builder is filling: objects made without a parent go there.
   Scene* BuildTarget() const { return buildTarget_; }
@@ -72,6 +74,7 @@ class SceneManager {
     int frames = 0;
   };
   Scene* Build(const std::string& name);
+  void Discard(Scene* scene);
   void Unload(Scene* scene);
 
   Engine& engine_;

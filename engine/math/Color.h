@@ -13,6 +13,8 @@ struct Color {
     return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
   }
   constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
+  // Channel by channel: a tint.
+  constexpr Color operator*(const Color& o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
   constexpr bool operator==(const Color& o) const { return r == o.r && g == o.g && b == o.b && a == o.a; }
 
   static constexpr Color White() { return {1, 1, 1, 1}; }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Guard.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/TriggerHandler.h"
@@ -118,7 +119,8 @@ void PhysicsWorld::FindContacts() {
 void PhysicsWorld::Deliver(BoxCollider& self, BoxCollider& other) {
   for (TriggerHandler* handler : self.gameObject()->GetComponents<TriggerHandler>()) {
     auto* component = dynamic_cast<Component*>(handler);
-    if (component && component->isActiveAndEnabled()) handler->OnTriggerEnter(other);
+    if (!component || !component->isActiveAndEnabled()) continue;
+    Guarded({"OnTriggerEnter", self.gameObject()}, [handler, &other] { handler->OnTriggerEnter(other); });
   }
 }
 

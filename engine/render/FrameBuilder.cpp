@@ -9,6 +9,7 @@
 #include "engine/render/Frustum.h"
 #include "engine/render/InstanceBatcher.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderWorld.h"
 
@@ -45,11 +46,29 @@ void AddLights(const RenderWorld& world, const Vec3& viewer, RenderFrame& frame)
     data.color = c;
     data.range = light->range;
     data.cosHalfAngle = std::cos(light->spotAngle * 0.5f * Mathf::kDeg2Rad);
+    data.perVertex = light->renderMode == LightRenderMode::PerVertex;
     float reach = Vec3::Distance(data.position, viewer) - light->range;
     local.emplace_back(reach, data);
   }
   std::sort(local.begin(), local.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (size_t i = 0; i < local.size() && i < RenderFrame::kMaxLights; ++i) frame.lights.push_back(local[i].second);
+}
+
+// Bit i set when lights[i] can reach a sphere: within its range and, for a spot light narrower
+// than a half space, not wholly behind it.
+uint32_t LightsReaching(const std::vector<LightData>& lights, const Vec3& center, float radius) {
+  uint32_t mask = 0;
+  for (size_t i = 0; i < lights.size(); ++i) {
+    const LightData& light = lights[i];
+    Vec3 offset = center - light.position;
+    float reach = light.range + radius;
+    if (offset.SqrLength() >= reach * reach) continue;
+    if (light.type == LightType::Spot && light.cosHalfAngle > 0 && Vec3::Dot(offset, light.direction) < -radius) {
+      continue;
+    }
+    mask |= 1u << i;
+  }
+  return mask;
 }
 
 // Drawing what is near first lets the depth test skip the hidden parts of what comes later:
@@ -66,7 +85,35 @@ void SortForEarlyDepth(CameraView& view) {
   });
 }
 
-CameraView BuildView(const RenderWorld& world, const Camera& camera, float aspect, const Atmosphere& atmosphere) {
+// The particles the camera can see, in one batch per blend kind; the alpha-blended ones farthest
+// first, so nearer ones cover them.
+void AddParticles(const RenderWorld& world, const Frustum& frustum, float seen, CameraView& view) {
+  ParticleBatch additive{ParticleBlend::Additive, {}};
+  ParticleBatch alpha{ParticleBlend::Alpha, {}};
+  std::vector<ParticleQuad> quads;
+  for (const ParticleSystem* system : world.particleSystems()) {
+    if (system->particleCount() == 0) continue;
+    quads.clear();
+    system->AppendQuads(quads);
+    auto& into = system->blend == ParticleBlend::Additive ? additive.quads : alpha.quads;
+    for (const ParticleQuad& q : quads) {
+      float radius = q.size * 0.71f;
+      if (!frustum.IntersectsSphere(q.position, radius)) continue;
+      if (Vec3::Distance(q.position, view.position) - radius > seen) continue;
+      into.push_back(q);
+    }
+  }
+  auto distance = [&](const ParticleQuad& q) { return (q.position - view.position).SqrLength(); };
+  std::sort(alpha.quads.begin(), alpha.quads.end(),
+            [&](const ParticleQuad& a, const ParticleQuad& b) { return distance(a) > distance(b); });
+  for (ParticleBatch* batch : {&alpha, &additive}) {
+    if (!batch->quads.empty()) view.particles.push_back(std::move(*batch));
+  }
+}
+
+CameraView BuildView(const RenderWorld& world, const Camera& camera, float aspect, const RenderFrame& frame,
+                     float drawDistance) {
+  const Atmosphere& atmosphere = frame.atmosphere;
   const Transform& t = camera.transform();
   CameraView view;
   view.position = t.position();
@@ -74,8 +121,11 @@ CameraView BuildView(const RenderWorld& world, const Camera& camera, float aspec
   view.projection = Mat4::Perspective(camera.fieldOfView, aspect, camera.nearClipPlane, camera.farClipPlane);
   Frustum frustum(view.projection * view.view);
   // Past the end of the fog everything is fog colour: nothing there needs drawing.
-  float seen = atmosphere.fog ? std::min(camera.farClipPlane, atmosphere.fogEndDistance) : camera.farClipPlane;
+  float reach = camera.farClipPlane * drawDistance;
+  float seen = atmosphere.fog ? std::min(reach, atmosphere.fogEndDistance) : reach;
   InstanceBatcher batcher;
+  InstanceBatcher translucent;
+  uint32_t perVertex = frame.perVertexLights();
   for (const MeshRenderer* r : world.renderers()) {
     if (!r->mesh) continue;
     Mat4 model = WorldMatrix(r->transform());
@@ -84,27 +134,42 @@ CameraView BuildView(const RenderWorld& world, const Camera& camera, float aspec
     float radius = b.radius() * model.MaxScale();
     if (!frustum.IntersectsSphere(center, radius)) continue;
     int layer = Mathf::Clamp(r->gameObject()->layer, 0, 31);
-    float cull = camera.layerCullDistances[layer] > 0 ? std::min(camera.layerCullDistances[layer], seen) : seen;
+    float layerCull = camera.layerCullDistances[layer] * drawDistance;
+    float cull = layerCull > 0 ? std::min(layerCull, seen) : seen;
     if (Vec3::Distance(center, view.position) - radius > cull) continue;
     InstanceData instance{model, {}};
-    for (int slot = 0; slot < Mesh::kMaxSlots; ++slot) instance.slotColors[slot] = r->SlotColor(slot);
-    batcher.Add(r->mesh, instance);
+    bool seeThrough = false;
+    for (int slot = 0; slot < Mesh::kMaxSlots; ++slot) {
+      instance.slotColors[slot] = r->SlotColor(slot);
+      seeThrough = seeThrough || instance.slotColors[slot].a < 1;
+    }
+    uint32_t lights = LightsReaching(frame.lights, center, radius);
+    // Lights worked out per vertex need the surfaces cut into cells; elsewhere the plain mesh is cheaper.
+    bool cut = (lights & perVertex) != 0 && r->mesh->cells();
+    (seeThrough ? translucent : batcher).Add(cut ? r->mesh->cells() : r->mesh, instance, lights);
   }
   view.batches = batcher.Take();
   SortForEarlyDepth(view);
+  for (DrawBatch& batch : translucent.Take()) {
+    batch.translucent = true;
+    view.batches.push_back(std::move(batch));
+  }
+  AddParticles(world, frustum, seen, view);
   return view;
 }
 
 }  // namespace
 
-RenderFrame FrameBuilder::Build(const RenderWorld& world, const Scene* activeScene, float aspect) {
+RenderFrame FrameBuilder::Build(const RenderWorld& world, const Scene* activeScene, float aspect, float drawDistance) {
   RenderFrame frame;
   frame.atmosphere = ChooseAtmosphere(world, activeScene);
   std::vector<const Camera*> cameras(world.cameras().begin(), world.cameras().end());
   std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   Vec3 viewer = cameras.empty() ? Vec3{} : cameras.front()->transform().position();
   AddLights(world, viewer, frame);
-  for (const Camera* camera : cameras) frame.views.push_back(BuildView(world, *camera, aspect, frame.atmosphere));
+  for (const Camera* camera : cameras) {
+    frame.views.push_back(BuildView(world, *camera, aspect, frame, drawDistance));
+  }
   return frame;
 }
 

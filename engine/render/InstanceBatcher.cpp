@@ -2,15 +2,15 @@
 
 namespace engine {
 
-void InstanceBatcher::Add(const std::shared_ptr<const Mesh>& mesh, const InstanceData& instance) {
+void InstanceBatcher::Add(const std::shared_ptr<const Mesh>& mesh, const InstanceData& instance, uint32_t lights) {
   if (!mesh || mesh->indices().empty()) return;
-  auto [it, inserted] = indexByMesh_.try_emplace(mesh->id(), batches_.size());
-  if (inserted) batches_.push_back(DrawBatch{mesh, {}});
+  auto [it, inserted] = indexByMeshAndLights_.try_emplace({mesh->id(), lights}, batches_.size());
+  if (inserted) batches_.push_back(DrawBatch{.mesh = mesh, .lights = lights});
   batches_[it->second].instances.push_back(instance);
 }
 
 std::vector<DrawBatch> InstanceBatcher::Take() {
-  indexByMesh_.clear();
+  indexByMeshAndLights_.clear();
   return std::move(batches_);
 }
 

@@ -18,13 +18,18 @@ uint64_t NextMeshId() {
 Mesh::Mesh() : id_(NextMeshId()) {}
 
 Mesh::Mesh(const Mesh& other)
-    : id_(NextMeshId()), vertices_(other.vertices_), indices_(other.indices_), bounds_(other.bounds_) {}
+    : id_(NextMeshId()),
+      vertices_(other.vertices_),
+      indices_(other.indices_),
+      bounds_(other.bounds_),
+      cells_(other.cells_) {}
 
 Mesh& Mesh::operator=(const Mesh& other) {
   id_ = NextMeshId();
   vertices_ = other.vertices_;
   indices_ = other.indices_;
   bounds_ = other.bounds_;
+  cells_ = other.cells_;
   return *this;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -32,6 +33,10 @@ class Mesh {
   const std::vector<uint32_t>& indices() const { return indices_; }
   const Bounds& bounds() const { return bounds_; }
   size_t triangleCount() const { return indices_.size() / 3; }
+  // The same surfaces with the large faces cut into cells (MeshBuilder::SetCellSize), drawn in this
+  // mesh's place where a light worked out per vertex reaches it; null when nothing was cut.
+  const std::shared_ptr<const Mesh>& cells() const { return cells_; }
+  void SetCells(std::shared_ptr<const Mesh> cells) { cells_ = std::move(cells); }
 
   // Adds one vertex and returns its index.
   uint32_t AddVertex(const Vertex& v);
@@ -44,6 +49,7 @@ class Mesh {
   std::vector<Vertex> vertices_;
   std::vector<uint32_t> indices_;
   Bounds bounds_;
+  std::shared_ptr<const Mesh> cells_;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/render/MeshBuilder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -43,12 +44,54 @@ void MeshBuilder::Face(const Vec3* corners, int count, const Vec3& outward) {
   if (normal.SqrLength() == 0) return;  // degenerate
   bool flip = Vec3::Dot(normal, wantedNormal) < 0;
   if (flip) normal = -normal;
-  uint32_t first = mesh_.AddVertex(MakeVertex(world[0], normal));
-  for (int i = 1; i < count; ++i) mesh_.AddVertex(MakeVertex(world[i], normal));
+  bool cutting = count == 4 && cellSize_ > 0;
+  if (cutting && !cut_) StartCells();
+  Polygon(mesh_, world, count, normal, flip);
+  if (cutting) {
+    Cells(world, normal, flip);
+  } else if (cut_) {
+    Polygon(cells_, world, count, normal, flip);
+  }
+}
+
+void MeshBuilder::StartCells() {
+  cells_ = mesh_;
+  cut_ = true;
+}
+
+void MeshBuilder::Polygon(Mesh& target, const Vec3* corners, int count, const Vec3& normal, bool flip) const {
+  uint32_t first = target.AddVertex(MakeVertex(corners[0], normal));
+  for (int i = 1; i < count; ++i) target.AddVertex(MakeVertex(corners[i], normal));
   for (int i = 1; i + 1 < count; ++i) {
     uint32_t b = first + i, c = first + i + 1;
     if (flip) std::swap(b, c);
-    mesh_.AddTriangle(first, b, c);
+    target.AddTriangle(first, b, c);
+  }
+}
+
+void MeshBuilder::Cells(const Vec3* c, const Vec3& normal, bool flip) {
+  auto cuts = [&](float a, float b) { return std::max(1, static_cast<int>(std::ceil(std::max(a, b) / cellSize_))); };
+  int across = cuts(Vec3::Distance(c[0], c[1]), Vec3::Distance(c[3], c[2]));
+  int along = cuts(Vec3::Distance(c[0], c[3]), Vec3::Distance(c[1], c[2]));
+  auto first = static_cast<uint32_t>(cells_.vertices().size());
+  for (int j = 0; j <= along; ++j) {
+    float v = static_cast<float>(j) / along;
+    Vec3 from = Vec3::Lerp(c[0], c[3], v), to = Vec3::Lerp(c[1], c[2], v);
+    for (int i = 0; i <= across; ++i)
+      cells_.AddVertex(MakeVertex(Vec3::Lerp(from, to, static_cast<float>(i) / across), normal));
+  }
+  auto at = [&](int i, int j) { return first + static_cast<uint32_t>(j * (across + 1) + i); };
+  for (int j = 0; j < along; ++j) {
+    for (int i = 0; i < across; ++i) {
+      uint32_t a = at(i, j), b = at(i + 1, j), d = at(i + 1, j + 1), e = at(i, j + 1);
+      if (flip) {
+        cells_.AddTriangle(a, d, b);
+        cells_.AddTriangle(a, e, d);
+      } else {
+        cells_.AddTriangle(a, b, d);
+        cells_.AddTriangle(a, d, e);
+      }
+    }
   }
 }
 
@@ -87,20 +130,27 @@ void MeshBuilder::Cylinder(const Vec3& center, float radius, float length, Axis 
   float along = axis == Axis::X ? center.x : axis == Axis::Y ? center.y : center.z;
   Vec3 offset = center - AxisPoint(axis, along, 0, 0);
   Vec3 axisDir = AxisPoint(axis, 1, 0, 0);
-  std::vector<Vec3> low(segments), high(segments);
-  for (int i = 0; i < segments; ++i) {
+  auto rim = [&](float end, float r, int i) {
     float a = 2 * Mathf::kPi * i / segments;
-    low[i] = offset + AxisPoint(axis, along - half, std::cos(a) * radius, std::sin(a) * radius);
-    high[i] = offset + AxisPoint(axis, along + half, std::cos(a) * radius, std::sin(a) * radius);
-  }
+    return offset + AxisPoint(axis, along + end, std::cos(a) * r, std::sin(a) * r);
+  };
+  // Cut into cells, the caps are rings of four-cornered faces around a small fan.
+  int rings = cellSize_ > 0 ? std::max(1, static_cast<int>(std::ceil(radius / cellSize_))) : 1;
   for (int i = 0; i < segments; ++i) {
     int j = (i + 1) % segments;
-    Vec3 side[4] = {low[i], low[j], high[j], high[i]};
+    Vec3 side[4] = {rim(-half, radius, i), rim(-half, radius, j), rim(half, radius, j), rim(half, radius, i)};
     Face(side, 4, Centroid(side, 4) - (center + axisDir * (Vec3::Dot(Centroid(side, 4) - center, axisDir))));
-    Vec3 capLow[3] = {center - axisDir * half, low[i], low[j]};
-    Face(capLow, 3, -axisDir);
-    Vec3 capHigh[3] = {center + axisDir * half, high[i], high[j]};
-    Face(capHigh, 3, axisDir);
+    for (float end : {-half, half}) {
+      Vec3 outward = end < 0 ? -axisDir : axisDir;
+      float inner = radius / rings;
+      Vec3 fan[3] = {center + axisDir * end, rim(end, inner, i), rim(end, inner, j)};
+      Face(fan, 3, outward);
+      for (int ring = 1; ring < rings; ++ring) {
+        float from = radius * ring / rings, to = radius * (ring + 1) / rings;
+        Vec3 band[4] = {rim(end, from, i), rim(end, from, j), rim(end, to, j), rim(end, to, i)};
+        Face(band, 4, outward);
+      }
+    }
   }
 }
 
@@ -149,6 +199,16 @@ void MeshBuilder::FlatQuad(const Vec3& center, float sizeX, float sizeZ) {
   Face(quad, 4, {0, 1, 0});
 }
 
-void MeshBuilder::Add(const Mesh& mesh) { mesh_.Append(mesh, transform_); }
+void MeshBuilder::Add(const Mesh& mesh) {
+  if (mesh.cells() && !cut_) StartCells();
+  mesh_.Append(mesh, transform_);
+  if (cut_) cells_.Append(mesh.cells() ? *mesh.cells() : mesh, transform_);
+}
+
+std::shared_ptr<const Mesh> MeshBuilder::Build() const {
+  auto mesh = std::make_shared<Mesh>(mesh_);
+  if (cut_) mesh->SetCells(std::make_shared<const Mesh>(cells_));
+  return mesh;
+}
 
 }  // namespace engine

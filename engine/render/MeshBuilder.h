@@ -18,6 +18,13 @@ class MeshBuilder {
   MeshBuilder& SetSlot(int slot);
   MeshBuilder& SetEmission(float emission) { emission_ = emission; return *this; }
   MeshBuilder& SetTransform(const Mat4& transform) { transform_ = transform; return *this; }
+  // Above zero, every four-cornered face made from now on is also cut into cells at most this many
+  // units across (after the transform) in the mesh's cells() copy, drawn where lights worked out per
+  // vertex reach it, so that their pools of light keep their shape.
+  MeshBuilder& SetCellSize(float size) {
+    cellSize_ = size;
+    return *this;
+  }
   const Mat4& transform() const { return transform_; }
 
   // A flat polygon of 3 or 4 corners facing outward (the side normal points to).
@@ -45,17 +52,26 @@ class MeshBuilder {
   // Adds another mesh through the current transform.
   void Add(const Mesh& mesh);
 
-  std::shared_ptr<const Mesh> Build() const { return std::make_shared<const Mesh>(mesh_); }
+  std::shared_ptr<const Mesh> Build() const;
   const Mesh& mesh() const { return mesh_; }
 
  private:
   void Hexahedron(const std::array<Vec3, 8>& corners);
+  // The polygon of world corners into target as one face.
+  void Polygon(Mesh& target, const Vec3* corners, int count, const Vec3& normal, bool flip) const;
+  // From the first face cut into cells on, cells_ follows mesh_ with the cut faces in their cells.
+  void StartCells();
+  // The quad of world corners into cells_, cut into cells of at most cellSize_ sharing their corners.
+  void Cells(const Vec3* corners, const Vec3& normal, bool flip);
   Vertex MakeVertex(const Vec3& worldPosition, const Vec3& normal) const;
 
   Mesh mesh_;
+  Mesh cells_;
+  bool cut_ = false;
   Color color_ = Color::White();
   float slot_ = 0;
   float emission_ = 0;
+  float cellSize_ = 0;
   Mat4 transform_;
 };
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -6,6 +7,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Mat4.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/ParticleQuad.h"
 
 namespace engine {
 
@@ -15,10 +17,14 @@ struct InstanceData {
   Color slotColors[Mesh::kMaxSlots];
 };
 
-// Every visible copy of one mesh: one instanced draw.
+// Visible copies of one mesh that the same local lights reach: one instanced draw. Translucent
+// batches hold the copies with a slot colour of alpha below 1; they are blended over everything
+// else, after it.
 struct DrawBatch {
   std::shared_ptr<const Mesh> mesh;
   std::vector<InstanceData> instances;
+  bool translucent = false;
+  uint32_t lights = 0;  // bit i set: RenderFrame::lights[i] reaches these copies
 };
 
 struct LightData {
@@ -28,6 +34,14 @@ struct LightData {
   Color color;     // times intensity
   float range = 10;
   float cosHalfAngle = 0;  // spot lights
+  bool perVertex = false;
+};
+
+// The visible particles of one blend kind, whatever systems they come from: one draw. Alpha-blended
+// ones are ordered farthest first.
+struct ParticleBatch {
+  ParticleBlend blend = ParticleBlend::Additive;
+  std::vector<ParticleQuad> quads;
 };
 
 // What one camera sees.
@@ -35,7 +49,8 @@ struct CameraView {
   Mat4 view;
   Mat4 projection;
   Vec3 position;
-  std::vector<DrawBatch> batches;
+  std::vector<DrawBatch> batches;  // the opaque ones first, then the translucent ones
+  std::vector<ParticleBatch> particles;  // drawn over the rest; none empty
 };
 
 // Everything the renderer needs to draw the 3D world of one frame, independent of the graphics API.
@@ -49,9 +64,16 @@ struct RenderFrame {
   std::vector<LightData> lights;  // nearest point and spot lights, at most kMaxLights
   std::vector<CameraView> views;  // in drawing order
 
+  // Bit i set when lights[i] is worked out per vertex.
+  uint32_t perVertexLights() const {
+    uint32_t mask = 0;
+    for (size_t i = 0; i < lights.size(); ++i) mask |= lights[i].perVertex ? 1u << i : 0u;
+    return mask;
+  }
+
   size_t drawCount() const {
     size_t n = 0;
-    for (const auto& v : views) n += v.batches.size();
+    for (const auto& v : views) n += v.batches.size() + v.particles.size();
     return n;
   }
 };

@@ -8,9 +8,10 @@ class MeshRenderer;
 class Camera;
 class Light;
 class RenderSettings;
+class ParticleSystem;
 
-// The enabled renderers, cameras, lights and scene settings of an engine (a service: Get<RenderWorld>()).
-// Components add themselves when enabled and leave when disabled.
+// The enabled renderers, particle systems, cameras, lights and scene settings of an engine (a service:
+// Get<RenderWorld>()). Components add themselves when enabled and leave when disabled.
 class RenderWorld {
  public:
   explicit RenderWorld(Engine&) {}
@@ -23,11 +24,14 @@ class RenderWorld {
   void Remove(Light* l) { Erase(lights_, l); }
   void Add(RenderSettings* s) { settings_.push_back(s); }
   void Remove(RenderSettings* s) { Erase(settings_, s); }
+  void Add(ParticleSystem* p) { particleSystems_.push_back(p); }
+  void Remove(ParticleSystem* p) { Erase(particleSystems_, p); }
 
   const std::vector<MeshRenderer*>& renderers() const { return renderers_; }
   const std::vector<Camera*>& cameras() const { return cameras_; }
   const std::vector<Light*>& lights() const { return lights_; }
   const std::vector<RenderSettings*>& settings() const { return settings_; }
+  const std::vector<ParticleSystem*>& particleSystems() const { return particleSystems_; }
 
  private:
   template <class T>
@@ -45,6 +49,7 @@ class RenderWorld {
   std::vector<Camera*> cameras_;
   std::vector<Light*> lights_;
   std::vector<RenderSettings*> settings_;
+  std::vector<ParticleSystem*> particleSystems_;
 };
 
 }  // namespace engine

@@ -27,4 +27,9 @@ SpriteStyle SpriteShapes::Find(const std::string& name) const {
   return {};
 }
 
+float SpriteShapes::CornerRadius(bool sliced, Vec2 size, const Vec2* nativeSize) {
+  if (sliced || !nativeSize || nativeSize->x <= 0 || nativeSize->y <= 0) return kBorder;
+  return kBorder * std::min(size.x / nativeSize->x, size.y / nativeSize->y);
+}
+
 }  // namespace engine

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/math/Vec2.h"
+
 namespace engine {
 
 class Engine;
@@ -26,8 +28,13 @@ class SpriteShapes {
   void Register(const std::string& name, SpriteStyle style) { byName_[name] = style; }
   void RegisterKeyword(const std::string& keyword, SpriteStyle style);
   SpriteStyle Find(const std::string& name) const;
+  // The corner radius of a rounded sprite, in units of the image's rectangle: sliced keeps the
+  // border; simple scales it with the rectangle against the sprite's native size (when known).
+  static float CornerRadius(bool sliced, Vec2 size, const Vec2* nativeSize);
 
  private:
+  static constexpr float kBorder = 18;  // units of a rounded sprite's corner at its native size
+
   std::map<std::string, SpriteStyle> byName_;
   std::vector<std::pair<std::string, SpriteStyle>> byKeyword_;
 };

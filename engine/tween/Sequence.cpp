@@ -109,7 +109,7 @@ void Sequence::PlayForward(float from, float to) {
     Item& item = items_[i];
     if (item.start > to) break;
     if (item.callback) {
-      if (item.start > from) Fire(item.callback);
+      if (item.start > from) Fire("A sequence callback", item.callback);
     } else if (from < End(item)) {
       item.tween->GoTo(to - item.start);
     }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Guard.h"
+
 namespace engine {
 
 double Tween::TotalDuration() const {
@@ -29,7 +31,7 @@ void Tween::GoTo(double elapsed) {
   if (!started_) {
     started_ = true;
     OnBegin();
-    Fire(onStart);
+    Fire("onStart of a tween", onStart);
     if (killed_) return;
   }
   float duration = Duration();
@@ -42,12 +44,12 @@ void Tween::GoTo(double elapsed) {
   // An update callback that moves its own tween (Complete) must not be called again from there.
   if (!inUpdate_) {
     inUpdate_ = true;
-    Fire(onUpdate);
+    Fire("onUpdate of a tween", onUpdate);
     inUpdate_ = false;
   }
   if (killed_ || !finished || completed_) return;
   completed_ = true;
-  Fire(onComplete);
+  Fire("onComplete of a tween", onComplete);
   if (!nested_) Kill();
 }
 
@@ -61,7 +63,7 @@ void Tween::Kill() {
   if (killed_) return;
   killed_ = true;
   OnKilled();
-  Fire(onKill);
+  Fire("onKill of a tween", onKill);
 }
 
 int Tween::CurrentLoop() const {
@@ -70,11 +72,11 @@ int Tween::CurrentLoop() const {
   return static_cast<int>(std::floor(std::max(0.0, elapsed_ - delay) / duration));
 }
 
-void Tween::Fire(const Callback& callback) {
+void Tween::Fire(std::string_view what, const Callback& callback) {
   if (!callback) return;
   // A copy, so that a callback may replace or drop the one that is running.
   Callback call = callback;
-  call();
+  Guarded({what}, call);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/tween/Ease.h"
 
@@ -18,7 +19,8 @@ enum class LoopType {
 // that timeline: the first point past the delay starts it (OnBegin, then onStart, even for a zero
 // duration), every move renders the value and calls onUpdate, and reaching the end calls
 // onComplete and kills it (onKill), unless it sits in a sequence, which then owns it.
-// Callbacks may kill the tween or start others: nothing runs on a killed tween.
+// Callbacks may kill the tween or start others: nothing runs on a killed tween. A callback that
+// throws is logged and the tween goes on.
 class Tween {
  public:
   using Callback = std::function<void()>;
@@ -64,7 +66,7 @@ class Tween {
   virtual void OnKilled() {}
 
   bool PlaysBackward(int loopIndex) const { return loopType == LoopType::Yoyo && loopIndex % 2 == 1; }
-  static void Fire(const Callback& callback);
+  static void Fire(std::string_view what, const Callback& callback);
 
  private:
   int FiniteLoops() const { return loops < 1 ? 1 : loops; }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Guard.h"
 #include "engine/math/Mathf.h"
 #include "engine/tween/PropertyTween.h"
 #include "engine/tween/Sequence.h"
@@ -162,7 +163,9 @@ void TweenManager::Advance(float gameSeconds, float realSeconds) {
   for (size_t i = 0; i < count; ++i) {
     std::shared_ptr<Tween> tween = tweens_[i];  // a copy: callbacks may grow the list
     if (tween->Killed() || tween->Nested() || tween->paused) continue;
-    tween->Advance(tween->realTime ? realSeconds : gameSeconds);
+    // What throws here is the tween's own getter or setter: a tween that cannot show its value ends.
+    float seconds = tween->realTime ? realSeconds : gameSeconds;
+    if (!Guarded({"A tween", nullptr, "the tween is killed"}, [&] { tween->Advance(seconds); })) tween->Kill();
   }
   --advancing_;
   if (advancing_ == 0) RemoveEnded();

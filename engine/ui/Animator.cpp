@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
@@ -90,12 +91,14 @@ bool Animator::FireEvents(const AnimationClip& clip, float from, float to, bool 
 }
 
 void Animator::Deliver(const std::string& event) {
+  std::string what = "Animation event " + event;
   std::vector<Ref<Component>> components;
   for (const auto& component : gameObject()->components()) components.emplace_back(component.get());
   for (const Ref<Component>& ref : components) {
     Component* component = ref.Get();
     auto* receiver = dynamic_cast<IAnimationEventReceiver*>(component);
-    if (receiver && component->isActiveAndEnabled()) receiver->OnAnimationEvent(event);
+    if (!receiver || !component->isActiveAndEnabled()) continue;
+    Guarded({what, gameObject()}, [receiver, &event] { receiver->OnAnimationEvent(event); });
   }
 }
 

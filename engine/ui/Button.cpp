@@ -3,7 +3,7 @@
 namespace engine {
 
 void Button::OnPointerClick(PointerEventData&) {
-  if (IsInteractable()) onClick.Raise();
+  if (IsInteractable()) onClick.RaiseFrom(gameObject());
 }
 
 }  // namespace engine

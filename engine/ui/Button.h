@@ -13,7 +13,7 @@ class Button : public ComponentOf<Button, Selectable>, public IPointerClickHandl
   Button(const Button& other) : ComponentOf(other) {}
   Button& operator=(const Button&) = delete;
 
-  Event<> onClick;
+  Event<> onClick{"onClick"};
 
   void OnPointerClick(PointerEventData& data) override;
 };

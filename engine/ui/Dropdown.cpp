@@ -63,9 +63,9 @@ std::vector<GameObject*> Dropdown::ListItems() const {
 
 void Dropdown::OnPointerClick(PointerEventData&) { Show(); }
 
-void Dropdown::OnCloned(const CloneMap& map) {
-  Selectable::OnCloned(map);
-  map.Remap(captionText);
+void Dropdown::Refs(RefVisitor& visit) {
+  Selectable::Refs(visit);
+  visit(captionText);
 }
 
 void Dropdown::Set(int value, bool notify) {
@@ -74,7 +74,7 @@ void Dropdown::Set(int value, bool notify) {
   if (clamped == value_) return;
   value_ = clamped;
   RefreshShownValue();
-  if (notify) onValueChanged.Raise(value_);
+  if (notify) onValueChanged.RaiseFrom(gameObject(), value_);
 }
 
 GameObject* Dropdown::MakeBlocker(GameObject& canvasRoot) {

@@ -22,7 +22,7 @@ class Dropdown : public ComponentOf<Dropdown, Selectable>, public IPointerClickH
 
   std::vector<std::string> options;
   Ref<Text> captionText;
-  Event<int> onValueChanged;
+  Event<int> onValueChanged{"onValueChanged"};
 
   int value() const { return value_; }
   void SetValue(int value) { Set(value, true); }
@@ -41,7 +41,7 @@ class Dropdown : public ComponentOf<Dropdown, Selectable>, public IPointerClickH
   void OnPointerClick(PointerEventData& data) override;
   void OnEnable() override { RefreshShownValue(); }
   void OnDisable() override { Hide(); }
-  void OnCloned(const CloneMap& map) override;
+  void Refs(RefVisitor& visit) override;
 
  private:
   void Set(int value, bool notify);

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -37,34 +38,29 @@ GameObject* HandlerObject(GameObject* from) {
   return nullptr;
 }
 
-// Calls every active handler on target. Handlers may destroy or deactivate anything.
+// Calls every active handler on target (what names the call for the log when one throws).
+// Handlers may destroy or deactivate anything.
 template <class Handler, class Call>
-void Execute(GameObject* target, Call call) {
+void Execute(GameObject* target, std::string_view what, Call call) {
   if (!target) return;
   std::vector<Ref<Component>> components;
   for (const auto& component : target->components()) components.emplace_back(component.get());
   for (const Ref<Component>& ref : components) {
     Component* component = ref.Get();
     auto* handler = dynamic_cast<Handler*>(component);
-    if (handler && component->isActiveAndEnabled()) call(*handler);
+    if (handler && component->isActiveAndEnabled()) Guarded({what, target}, [&] { call(*handler); });
   }
 }
 
 template <class Handler, class Call>
-GameObject* ExecuteUp(GameObject* from, Call call) {
+GameObject* ExecuteUp(GameObject* from, std::string_view what, Call call) {
   GameObject* target = HandlerObject<Handler>(from);
-  Execute<Handler>(target, call);
+  Execute<Handler>(target, what, call);
   return target;
 }
 
-std::string PathOf(const GameObject* object) {
-  std::string path = object->name();
-  for (const GameObject* o = object->parent(); o; o = o->parent()) path = o->name() + "/" + path;
-  return path;
-}
-
 bool PathEndsWith(const GameObject& object, const std::string& path) {
-  std::string full = PathOf(&object);
+  std::string full = object.Path();
   if (full.size() < path.size() || full.compare(full.size() - path.size(), path.size(), path) != 0) return false;
   return full.size() == path.size() || full[full.size() - path.size() - 1] == '/';
 }
@@ -135,7 +131,8 @@ void EventSystem::Press(PointerEventData& data, const Hit& hit) {
   data.rawPointerPress = over;
   if (selected() && selected() != HandlerObject<IPointerClickHandler>(over)) SetSelected(nullptr);
 
-  GameObject* pressed = ExecuteUp<IPointerDownHandler>(over, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+  GameObject* pressed =
+      ExecuteUp<IPointerDownHandler>(over, "OnPointerDown", [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
   if (!pressed) pressed = HandlerObject<IPointerClickHandler>(over);
   data.pointerPress = pressed;
   data.pointerDrag = HandlerObject<IDragHandler>(over);
@@ -147,26 +144,28 @@ void EventSystem::Drag(PointerEventData& data) {
   if (!data.dragging && Vec2::Distance(data.position, data.pressPosition) >= dragThreshold) {
     data.dragging = true;
     data.eligibleForClick = false;
-    Execute<IBeginDragHandler>(dragged, [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
+    Execute<IBeginDragHandler>(dragged, "OnBeginDrag", [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
     if (data.pointerPress.Get() != dragged) {
-      Execute<IPointerUpHandler>(data.pointerPress.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+      Execute<IPointerUpHandler>(data.pointerPress.Get(), "OnPointerUp",
+                                 [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
       data.pointerPress = nullptr;
     }
   }
   if (data.dragging && !(data.delta == Vec2{})) {
-    Execute<IDragHandler>(data.pointerDrag.Get(), [&](IDragHandler& h) { h.OnDrag(data); });
+    Execute<IDragHandler>(data.pointerDrag.Get(), "OnDrag", [&](IDragHandler& h) { h.OnDrag(data); });
   }
 }
 
 void EventSystem::Release(PointerEventData& data, const Hit& hit) {
   GameObject* pressed = data.pointerPress.Get();
-  Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+  Execute<IPointerUpHandler>(pressed, "OnPointerUp", [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
   GameObject* clickTarget = HandlerObject<IPointerClickHandler>(hit.target());
   if (pressed && pressed == clickTarget && data.eligibleForClick) {
-    Execute<IPointerClickHandler>(clickTarget, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+    Execute<IPointerClickHandler>(clickTarget, "OnPointerClick",
+                                  [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
   }
   if (data.dragging) {
-    Execute<IEndDragHandler>(data.pointerDrag.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(data); });
+    Execute<IEndDragHandler>(data.pointerDrag.Get(), "OnEndDrag", [&](IEndDragHandler& h) { h.OnEndDrag(data); });
   }
   data.pressed = false;
   data.eligibleForClick = false;
@@ -187,23 +186,23 @@ void EventSystem::UpdateHover(PointerEventData& data, GameObject* over) {
     }
   }
   for (GameObject* o = previous; o && o != shared; o = o->parent()) {
-    Execute<IPointerExitHandler>(o, [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
+    Execute<IPointerExitHandler>(o, "OnPointerExit", [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
   }
   data.pointerEnter = over;
   for (GameObject* o = over; o && o != shared; o = o->parent()) {
-    Execute<IPointerEnterHandler>(o, [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
+    Execute<IPointerEnterHandler>(o, "OnPointerEnter", [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
   }
 }
 
 bool EventSystem::Click(GameObject* target) {
   if (!target || !target->activeInHierarchy()) {
-    Log::Warning("[EventSystem] Cannot click " + (target ? PathOf(target) : std::string("a missing object")) +
+    Log::Warning("[EventSystem] Cannot click " + (target ? target->Path() : std::string("a missing object")) +
                  ": it is not active");
     return false;
   }
   const auto* rect = target->GetComponent<RectTransform>();
   if (!rect) {
-    Log::Warning("[EventSystem] Cannot click " + PathOf(target) + ": it has no rectangle");
+    Log::Warning("[EventSystem] Cannot click " + target->Path() + ": it has no rectangle");
     return false;
   }
   UiSystem::Current().UpdateCanvases();
@@ -216,8 +215,8 @@ bool EventSystem::Click(GameObject* target) {
   Release(tap, hit);
   bool reached = hit.target() && (hit.object == target || hit.object->IsChildOf(target));
   if (!reached) {
-    std::string landed = hit.object ? PathOf(hit.object) + (hit.blocked ? " (blocked)" : "") : "nothing";
-    Log::Warning("[EventSystem] Click on " + PathOf(target) + " landed on " + landed);
+    std::string landed = hit.object ? hit.object->Path() + (hit.blocked ? " (blocked)" : "") : "nothing";
+    Log::Warning("[EventSystem] Click on " + target->Path() + " landed on " + landed);
   }
   return reached;
 }
@@ -246,10 +245,14 @@ void EventSystem::SetSelected(GameObject* object) {
   if (previous == object) return;
   selected_ = object;
   if (previous) {
-    for (Selectable* s : previous->GetComponents<Selectable>()) s->OnDeselect();
+    for (Selectable* s : previous->GetComponents<Selectable>()) {
+      Guarded({"OnDeselect", previous}, [s] { s->OnDeselect(); });
+    }
   }
   if (object) {
-    for (Selectable* s : object->GetComponents<Selectable>()) s->OnSelect();
+    for (Selectable* s : object->GetComponents<Selectable>()) {
+      Guarded({"OnSelect", object}, [s] { s->OnSelect(); });
+    }
   }
 }
 

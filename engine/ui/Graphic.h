@@ -1,6 +1,9 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
+#include "engine/ui/UiDrawList.h"
 
 namespace engine {
 
@@ -14,6 +17,10 @@ class Graphic : public Component {
   bool raycastTarget = true;
 
   RectTransform* rectTransform() const;
+
+  // Adds what this graphic draws to the draw list, given the item of its whole rectangle: that item alone,
+  // unless the graphic draws pieces of its own.
+  virtual void AppendDrawItems(const UiDrawItem& whole, std::vector<UiDrawItem>& out) const { out.push_back(whole); }
 };
 
 }  // namespace engine

@@ -67,13 +67,13 @@ void InputField::OnSelect() { focused_ = true; }
 void InputField::OnDeselect() {
   if (!focused_) return;
   focused_ = false;
-  onEndEdit.Raise(text_);
+  onEndEdit.RaiseFrom(gameObject(), text_);
 }
 
-void InputField::OnCloned(const CloneMap& map) {
-  Selectable::OnCloned(map);
-  map.Remap(textComponent);
-  map.Remap(placeholder);
+void InputField::Refs(RefVisitor& visit) {
+  Selectable::Refs(visit);
+  visit(textComponent);
+  visit(placeholder);
 }
 
 void InputField::Set(const std::string& text, bool notify) {
@@ -83,7 +83,7 @@ void InputField::Set(const std::string& text, bool notify) {
   if (limited == text_) return;
   text_ = limited;
   ShowText();
-  if (notify) onValueChanged.Raise(text_);
+  if (notify) onValueChanged.RaiseFrom(gameObject(), text_);
 }
 
 void InputField::ShowText() {

@@ -23,8 +23,8 @@ class InputField : public ComponentOf<InputField, Selectable>, public IPointerCl
   Ref<Text> textComponent;
   Ref<Graphic> placeholder;
   int characterLimit = 0;
-  Event<const std::string&> onValueChanged;
-  Event<const std::string&> onEndEdit;
+  Event<const std::string&> onValueChanged{"onValueChanged"};
+  Event<const std::string&> onEndEdit{"onEndEdit"};
 
   const std::string& text() const { return text_; }
   void SetText(const std::string& text) { Set(text, true); }
@@ -41,7 +41,7 @@ class InputField : public ComponentOf<InputField, Selectable>, public IPointerCl
   void OnDeselect() override;
   void OnEnable() override { ShowText(); }
   void OnDisable() override { DeactivateInputField(); }
-  void OnCloned(const CloneMap& map) override;
+  void Refs(RefVisitor& visit) override;
 
  private:
   void Set(const std::string& text, bool notify);

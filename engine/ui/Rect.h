@@ -18,6 +18,9 @@ struct Rect {
   constexpr Vec2 size() const { return {width, height}; }
   constexpr Vec2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
   constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+  constexpr bool Contains(const Rect& r) const {
+    return r.x >= x && r.y >= y && r.x + r.width <= x + width && r.y + r.height <= y + height;
+  }
   // The overlap of two rectangles (empty, of size 0, when they do not meet).
   Rect Intersect(const Rect& o) const {
     Vec2 lo{std::max(x, o.x), std::max(y, o.y)};

@@ -71,9 +71,9 @@ void ScrollRect::OnDisable() {
   velocity_ = {};
 }
 
-void ScrollRect::OnCloned(const CloneMap& map) {
-  map.Remap(content);
-  map.Remap(viewport);
+void ScrollRect::Refs(RefVisitor& visit) {
+  visit(content);
+  visit(viewport);
 }
 
 void ScrollRect::LateUpdate() {
@@ -122,7 +122,7 @@ void ScrollRect::ReportMove() {
   Vec2 now = content->anchoredPosition();
   if (now == reportedPosition_) return;
   reportedPosition_ = now;
-  onValueChanged.Raise(normalizedPosition());
+  onValueChanged.RaiseFrom(gameObject(), normalizedPosition());
 }
 
 RectTransform* ScrollRect::Viewport() const {

@@ -32,7 +32,7 @@ class ScrollRect : public ComponentOf<ScrollRect>,
   float elasticity = 0.1f;
   bool inertia = true;
   float decelerationRate = 0.135f;
-  Event<Vec2> onValueChanged;
+  Event<Vec2> onValueChanged{"onValueChanged"};
 
   Vec2 velocity() const { return velocity_; }
   void SetVelocity(Vec2 velocity) { velocity_ = velocity; }
@@ -51,7 +51,7 @@ class ScrollRect : public ComponentOf<ScrollRect>,
   void OnEndDrag(PointerEventData& data) override;
   void LateUpdate() override;
   void OnDisable() override;
-  void OnCloned(const CloneMap& map) override;
+  void Refs(RefVisitor& visit) override;
 
  private:
   struct Bounds {

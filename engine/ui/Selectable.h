@@ -19,7 +19,7 @@ class Selectable : public Component {
   virtual void OnSelect() {}
   virtual void OnDeselect() {}
 
-  void OnCloned(const CloneMap& map) override { map.Remap(targetGraphic); }
+  void Refs(RefVisitor& visit) override { visit(targetGraphic); }
 };
 
 }  // namespace engine

@@ -47,10 +47,14 @@ void Slider::OnPointerDown(PointerEventData& data) { SetFromPointer(data.positio
 
 void Slider::OnDrag(PointerEventData& data) { SetFromPointer(data.position); }
 
-void Slider::OnCloned(const CloneMap& map) {
-  Selectable::OnCloned(map);
-  map.Remap(fillRect);
-  map.Remap(handleRect);
+void Slider::OnPointerUp(PointerEventData&) {
+  if (IsInteractable()) onRelease.Raise(value_);
+}
+
+void Slider::Refs(RefVisitor& visit) {
+  Selectable::Refs(visit);
+  visit(fillRect);
+  visit(handleRect);
 }
 
 float Slider::ClampValue(float value) const {
@@ -66,7 +70,7 @@ void Slider::Set(float value, bool notify) {
   }
   value_ = clamped;
   UpdateVisuals();
-  if (notify) onValueChanged.Raise(value_);
+  if (notify) onValueChanged.RaiseFrom(gameObject(), value_);
 }
 
 void Slider::UpdateVisuals() {

@@ -10,8 +10,11 @@ class RectTransform;
 // A value between minValue and maxValue (whole numbers when wholeNumbers is set), shown by
 // stretching fillRect and moving handleRect along the direction. Pressing or dragging on it
 // sets the value under the pointer. onValueChanged is raised for every change but those made
-// with SetValueWithoutNotify.
-class Slider : public ComponentOf<Slider, Selectable>, public IPointerDownHandler, public IDragHandler {
+// with SetValueWithoutNotify; onRelease when the pointer that set it lets go.
+class Slider : public ComponentOf<Slider, Selectable>,
+               public IPointerDownHandler,
+               public IDragHandler,
+               public IPointerUpHandler {
  public:
   enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
@@ -22,7 +25,8 @@ class Slider : public ComponentOf<Slider, Selectable>, public IPointerDownHandle
   Direction direction = Direction::LeftToRight;
   Ref<RectTransform> fillRect;
   Ref<RectTransform> handleRect;
-  Event<float> onValueChanged;
+  Event<float> onValueChanged{"onValueChanged"};
+  Event<float> onRelease{"onRelease"};
 
   float minValue() const { return minValue_; }
   float maxValue() const { return maxValue_; }
@@ -40,8 +44,9 @@ class Slider : public ComponentOf<Slider, Selectable>, public IPointerDownHandle
 
   void OnPointerDown(PointerEventData& data) override;
   void OnDrag(PointerEventData& data) override;
+  void OnPointerUp(PointerEventData& data) override;
   void OnEnable() override { UpdateVisuals(); }
-  void OnCloned(const CloneMap& map) override;
+  void Refs(RefVisitor& visit) override;
 
  private:
   float ClampValue(float value) const;

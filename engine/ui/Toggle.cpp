@@ -8,16 +8,16 @@ void Toggle::OnPointerClick(PointerEventData&) {
   if (IsInteractable()) SetIsOn(!isOn_);
 }
 
-void Toggle::OnCloned(const CloneMap& map) {
-  Selectable::OnCloned(map);
-  map.Remap(graphic);
+void Toggle::Refs(RefVisitor& visit) {
+  Selectable::Refs(visit);
+  visit(graphic);
 }
 
 void Toggle::Set(bool on, bool notify) {
   if (isOn_ == on) return;
   isOn_ = on;
   ShowGraphic();
-  if (notify) onValueChanged.Raise(isOn_);
+  if (notify) onValueChanged.RaiseFrom(gameObject(), isOn_);
 }
 
 void Toggle::ShowGraphic() {

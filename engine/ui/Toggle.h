@@ -16,7 +16,7 @@ class Toggle : public ComponentOf<Toggle, Selectable>, public IPointerClickHandl
   Toggle& operator=(const Toggle&) = delete;
 
   Ref<Graphic> graphic;
-  Event<bool> onValueChanged;
+  Event<bool> onValueChanged{"onValueChanged"};
 
   bool isOn() const { return isOn_; }
   void SetIsOn(bool on) { Set(on, true); }
@@ -24,7 +24,7 @@ class Toggle : public ComponentOf<Toggle, Selectable>, public IPointerClickHandl
 
   void OnPointerClick(PointerEventData& data) override;
   void OnEnable() override { ShowGraphic(); }
-  void OnCloned(const CloneMap& map) override;
+  void Refs(RefVisitor& visit) override;
 
  private:
   void Set(bool on, bool notify);

@@ -35,7 +35,7 @@ std::vector<UiDrawItem> UiDrawList::Collect() {
         auto corners = visit.placed.rect->WorldCornersAsIs(visit.placed.local);
         for (size_t i = 0; i < corners.size(); ++i) item.corners[i] = {corners[i].x, corners[i].y};
         item.clipped = ClipOf(visit, item.clip);
-        items.push_back(item);
+        graphic->AppendDrawItems(item, items);
       }
     });
   }

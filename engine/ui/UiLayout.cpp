@@ -81,11 +81,12 @@ UiLayout::Json UiLayout::ReadFile(const std::string& path) {
 }
 
 void UiLayout::Fill(const Json& node, GameObject& object, Fixups& fixups, const std::string& where) {
-  UiJson::WarnUnknownKeys(node, {"name",   "active", "anchor",   "anchorMin",  "anchorMax",  "pivot", "pos",
-                                 "size",   "scale",  "rotation", "children",   "image",      "text",  "button",
-                                 "toggle", "slider", "dropdown", "inputField", "scrollRect", "mask",  "canvasGroup",
-                                 "layout", "fit",    "animator", "tween"},
-                          where);
+  UiJson::WarnUnknownKeys(
+      node,
+      {"name",       "active",     "anchor", "anchorMin",   "anchorMax", "pivot",  "pos",      "size",     "scale",
+       "rotation",   "children",   "image",  "text",        "button",    "toggle", "slider",   "dropdown", "inputField",
+       "scrollRect", "scrollSnap", "mask",   "canvasGroup", "layout",    "fit",    "animator", "tween",    "particles"},
+      where);
   try {
     ApplyRect(node, object);
     UiLayoutComponents::Add(node, object, fixups, where);

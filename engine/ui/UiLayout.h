@@ -34,6 +34,7 @@ class GameObject;
 //     "scrollRect": { "content": "Viewport/Content", "viewport": "Viewport", "horizontal": true,
 //                     "vertical": false, "movement": "elastic|clamped|unrestricted", "elasticity": 0.1,
 //                     "inertia": true, "decelerationRate": 0.135 },
+//     "scrollSnap": { "speed": 12 },                      (after "scrollRect": snaps it to its panels)
 //     "mask": true,
 //     "canvasGroup": { "alpha": 1, "interactable": true, "blocksRaycasts": true, "ignoreParentGroups": false },
 //     "layout": { "type": "horizontal|vertical|grid", "padding": [left, right, top, bottom],

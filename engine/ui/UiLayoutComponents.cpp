@@ -13,11 +13,13 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/ScrollSnap.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/TweenAnimation.h"
 #include "engine/ui/UiJson.h"
+#include "engine/ui/UiParticleSystem.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
 namespace engine {
@@ -70,6 +72,18 @@ AnimationClipPtr ReadClip(const Json& settings, const std::string& where) {
   return clip;
 }
 
+FloatRange RangeOf(const Json& value, const char* what) {
+  if (value.is_number()) return {UiJson::Number(value, what), UiJson::Number(value, what)};
+  Vec2 range = UiJson::Vector2(value, what);
+  return {range.x, range.y};
+}
+
+// A point or size on the rectangle ([x, y]) in the emitter's space, where up is +z.
+Vec3 OnRect(const Json& value, const char* what) {
+  Vec2 v = UiJson::Vector2(value, what);
+  return {v.x, 0, v.y};
+}
+
 }  // namespace
 
 void UiLayoutComponents::Add(const Json& node, GameObject& object, Fixups& fixups, const std::string& where) {
@@ -81,12 +95,14 @@ void UiLayoutComponents::Add(const Json& node, GameObject& object, Fixups& fixup
   if (node.contains("dropdown")) AddDropdown(Settings(node, "dropdown"), object, fixups, where);
   if (node.contains("inputField")) AddInputField(Settings(node, "inputField"), object, fixups, where);
   if (node.contains("scrollRect")) AddScrollRect(Settings(node, "scrollRect"), object, fixups, where);
+  if (node.contains("scrollSnap")) AddScrollSnap(Settings(node, "scrollSnap"), object, where);
   if (node.contains("mask") && UiJson::Flag(node["mask"], "mask")) object.AddComponent<RectMask>();
   if (node.contains("canvasGroup")) AddCanvasGroup(Settings(node, "canvasGroup"), object, where);
   if (node.contains("layout")) AddLayout(Settings(node, "layout"), object, where);
   if (node.contains("fit")) AddFitter(Settings(node, "fit"), object, where);
   if (node.contains("animator")) AddAnimator(Settings(node, "animator"), object, where);
   if (node.contains("tween")) AddTween(Settings(node, "tween"), object, where);
+  if (node.contains("particles")) AddParticles(Settings(node, "particles"), object, where);
 }
 
 void UiLayoutComponents::AddImage(const Json& settings, GameObject& object, const std::string& where) {
@@ -188,6 +204,12 @@ void UiLayoutComponents::AddInputField(const Json& settings, GameObject& object,
     if (settings.contains("placeholder")) field->placeholder = Find<Graphic>(object, settings["placeholder"], "placeholder");
     field->SetTextWithoutNotify(settings.contains("text") ? UiJson::String(settings["text"], "text") : std::string());
   });
+}
+
+void UiLayoutComponents::AddScrollSnap(const Json& settings, GameObject& object, const std::string& where) {
+  UiJson::WarnUnknownKeys(settings, {"speed"}, where + " scrollSnap");
+  auto* snap = object.AddComponent<ScrollSnap>();
+  IfHas(settings, "speed", [&](const Json& v) { snap->snapSpeed = UiJson::Number(v, "speed"); });
 }
 
 void UiLayoutComponents::AddScrollRect(const Json& settings, GameObject& object, Fixups& fixups, const std::string& where) {
@@ -309,6 +331,51 @@ void UiLayoutComponents::AddTween(const Json& settings, GameObject& object, cons
   IfHas(settings, "from", [&](const Json& v) { tween->isFrom = UiJson::Flag(v, "from"); });
   IfHas(settings, "realTime", [&](const Json& v) { tween->realTime = UiJson::Flag(v, "realTime"); });
   IfHas(settings, "autoPlay", [&](const Json& v) { tween->autoPlay = UiJson::Flag(v, "autoPlay"); });
+}
+
+void UiLayoutComponents::AddParticles(const Json& settings, GameObject& object, const std::string& where) {
+  UiJson::WarnUnknownKeys(settings,
+                          {"sprite",    "color",     "aspect", "duration",      "loop",         "lifetime", "speed",
+                           "size",      "sizeAtEnd", "colors", "colorOverLife", "rate",         "bursts",   "shape",
+                           "coneAngle", "boxSize",   "center", "gravity",       "maxParticles", "seed"},
+                          where + " particles");
+  static const std::map<std::string, EmitterShape> shapes{{"cone", EmitterShape::Cone}, {"box", EmitterShape::Box}};
+  auto* particles = object.AddComponent<UiParticleSystem>();
+  ParticleEmitter& e = particles->emitter;
+  IfHas(settings, "sprite", [&](const Json& v) { particles->sprite = UiJson::String(v, "sprite"); });
+  IfHas(settings, "color", [&](const Json& v) { particles->color = UiJson::ColorOf(v, "color"); });
+  IfHas(settings, "aspect", [&](const Json& v) { particles->aspect = UiJson::Number(v, "aspect"); });
+  IfHas(settings, "duration", [&](const Json& v) { e.duration = UiJson::Number(v, "duration"); });
+  IfHas(settings, "loop", [&](const Json& v) { e.loop = UiJson::Flag(v, "loop"); });
+  IfHas(settings, "lifetime", [&](const Json& v) { e.startLifetime = RangeOf(v, "lifetime"); });
+  IfHas(settings, "speed", [&](const Json& v) { e.startSpeed = RangeOf(v, "speed"); });
+  IfHas(settings, "size", [&](const Json& v) { e.startSize = RangeOf(v, "size"); });
+  IfHas(settings, "sizeAtEnd", [&](const Json& v) { e.sizeAtEnd = UiJson::Number(v, "sizeAtEnd"); });
+  IfHas(settings, "colors", [&](const Json& v) {
+    e.startColors.clear();
+    for (const Json& color : v) e.startColors.push_back(UiJson::ColorOf(color, "colors"));
+  });
+  IfHas(settings, "colorOverLife", [&](const Json& v) {
+    e.colorOverLife.keys.clear();
+    for (const Json& key : v) {
+      if (!key.is_array() || key.size() != 2) throw UiLayoutError("a colour key should be [age, colour]");
+      e.colorOverLife.keys.push_back({UiJson::Number(key[0], "colour age"), UiJson::ColorOf(key[1], "colour")});
+    }
+  });
+  IfHas(settings, "rate", [&](const Json& v) { e.rateOverTime = UiJson::Number(v, "rate"); });
+  IfHas(settings, "bursts", [&](const Json& v) {
+    for (const Json& burst : v) {
+      if (!burst.is_array() || burst.size() != 2) throw UiLayoutError("a burst should be [time, count]");
+      e.bursts.push_back({UiJson::Number(burst[0], "burst time"), UiJson::Integer(burst[1], "burst count")});
+    }
+  });
+  IfHas(settings, "shape", [&](const Json& v) { e.shape = UiJson::Named(v, shapes, "emitter shape"); });
+  IfHas(settings, "coneAngle", [&](const Json& v) { e.coneAngle = UiJson::Number(v, "coneAngle"); });
+  IfHas(settings, "boxSize", [&](const Json& v) { e.boxSize = OnRect(v, "boxSize"); });
+  IfHas(settings, "center", [&](const Json& v) { e.shapeCenter = OnRect(v, "center"); });
+  IfHas(settings, "gravity", [&](const Json& v) { e.gravity = OnRect(v, "gravity"); });
+  IfHas(settings, "maxParticles", [&](const Json& v) { e.maxParticles = UiJson::Integer(v, "maxParticles"); });
+  IfHas(settings, "seed", [&](const Json& v) { e.randomSeed = static_cast<uint64_t>(UiJson::Integer(v, "seed")); });
 }
 
 }  // namespace engine

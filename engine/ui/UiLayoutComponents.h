@@ -26,11 +26,13 @@ class UiLayoutComponents {
   static void AddDropdown(const Json& settings, GameObject& object, Fixups& fixups, const std::string& where);
   static void AddInputField(const Json& settings, GameObject& object, Fixups& fixups, const std::string& where);
   static void AddScrollRect(const Json& settings, GameObject& object, Fixups& fixups, const std::string& where);
+  static void AddScrollSnap(const Json& settings, GameObject& object, const std::string& where);
   static void AddCanvasGroup(const Json& settings, GameObject& object, const std::string& where);
   static void AddLayout(const Json& settings, GameObject& object, const std::string& where);
   static void AddFitter(const Json& settings, GameObject& object, const std::string& where);
   static void AddAnimator(const Json& settings, GameObject& object, const std::string& where);
   static void AddTween(const Json& settings, GameObject& object, const std::string& where);
+  static void AddParticles(const Json& settings, GameObject& object, const std::string& where);
 };
 
 }  // namespace engine

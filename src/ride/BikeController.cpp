@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "ride/BikeFrontSensor.h"
 #include "ride/BikeSound.h"
+#include "ride/BotSpawnController.h"
 #include "ride/CameraController.h"
 #include "ride/CameraCrashController.h"
 #include "ride/Const.h"
@@ -18,6 +19,7 @@
 #include "ride/LevelController.h"
 #include "ride/LightController.h"
 #include "ride/ParticleManager.h"
+#include "ride/RideExtras.h"
 #include "ride/RideMode.h"
 #include "ride/StateBike.h"
 #include "ride/progression/IngameCalculator.h"
@@ -48,19 +50,19 @@ bool RideEnded() {
 
 }  // namespace
 
-void BikeController::OnCloned(const engine::CloneMap& map) {
-  map.Remap(pivotOrbit);
-  map.Remap(camPivot);
-  map.Remap(headPivot);
-  map.Remap(bikeTransform);
-  map.Remap(bodyTransform);
-  map.Remap(steeringTransform);
-  map.Remap(laneDetection);
-  map.Remap(bikeFrontSensor);
-  map.Remap(lightController);
-  map.Remap(bikeSound);
-  map.Remap(camCrash);
-  for (auto& mesh : meshes) map.Remap(mesh);
+void BikeController::Refs(engine::RefVisitor& visit) {
+  visit(pivotOrbit);
+  visit(camPivot);
+  visit(headPivot);
+  visit(bikeTransform);
+  visit(bodyTransform);
+  visit(steeringTransform);
+  visit(laneDetection);
+  visit(bikeFrontSensor);
+  visit(lightController);
+  visit(bikeSound);
+  visit(camCrash);
+  visit(meshes);
 }
 
 void BikeController::Start() { SetCarProperties(); }
@@ -128,9 +130,7 @@ void BikeController::UpdatePlayer() {
   UpdateWheelie(dt);
   UpdateWheelieHud();
   CameraController* camera = CameraController::Instance();
-  if (camera && frontLiftDuration < 0.2f) {
-    camera->angleTar = Lerp(camera->angleTar, camera->angleDown, dt * camera->speedLift);
-  }
+  if (camera && frontLiftDuration < 0.2f) camera->FrontDownChangeCam();
   if (pivotOrbit) {
     auto& pivot = pivotOrbit->transform();
     pivot.localRotation = Quat::Slerp(pivot.localRotation, Quat::Euler(frontLiftAngle * 25, 0, 0), Clamp01(dt * 30));
@@ -181,13 +181,19 @@ void BikeController::UpdateSpeed(float dt, float startSpeed) {
 
 void BikeController::UpdateGears() {
   bool gas = InputController::isGasPressed;
-  if (gas && currentSpeed > speedAtGears[currentGear + 1] && currentGear < controllerData.maxEngineGear) {
-    currentGear += 1;
+  // The clutch shows whenever the speed passes a gear's mark, also when there is no gear to go to.
+  if (gas && currentSpeed > speedAtGears[currentGear + 1]) {
+    if (currentGear < controllerData.maxEngineGear) currentGear += 1;
     StopRoutine(gearUpDownEnumarator_);
     gearUpDownEnumarator_ = StartRoutine(GearUp(currentRPM));
   }
-  if (!gas && currentSpeed < speedAtGears[currentGear] - 20 && currentGear > 1) {
-    currentGear -= 1;
+  // Off the throttle the gear drops 20 below its range (the routine restarts even in first gear); on
+  // it, a bike slowed below its gear's range (a revive, a touch) drops too, or it would crawl in a
+  // high gear.
+  const bool slowedOffThrottle = !gas && currentSpeed < speedAtGears[currentGear] - 20;
+  const bool slowedOnThrottle = gas && currentGear > 1 && currentSpeed < speedAtGears[currentGear];
+  if (slowedOffThrottle || slowedOnThrottle) {
+    if (currentGear > 1) currentGear -= 1;
     StopRoutine(gearUpDownEnumarator_);
     gearUpDownEnumarator_ = StartRoutine(GearDown(currentRPM));
   }
@@ -270,9 +276,7 @@ void BikeController::UpdateWheelie(float dt) {
       auto& pivot = pivotOrbit->transform();
       pivot.localPosition = pivot.localPosition + (frontLift - pivot.localPosition) * Clamp01(dt * 2);
     }
-    if (CameraController* camera = CameraController::Instance()) {
-      camera->angleTar = Lerp(camera->angleTar, camera->angleLift, dt * camera->speedLift);
-    }
+    if (CameraController* camera = CameraController::Instance()) camera->FrontLiftChangeCam();
   }
 }
 
@@ -424,7 +428,9 @@ void BikeController::OnCrash() {
   switch (RideMode::RideModeOfCalculator()) {
     case MODE_TYPE::CAREER:
     case MODE_TYPE::TIME_TRIAL: StartRoutine(CareerFail()); break;
-    case MODE_TYPE::ENDLESS: StartRoutine(NonCareerFail()); break;
+    case MODE_TYPE::ENDLESS:
+      StartRoutine(RideExtras::Current().lives ? EndLessFail() : NonCareerFail());
+      break;
     case MODE_TYPE::RELAX: StartRoutine(ReviveRelax()); break;
     default: break;
   }
@@ -470,10 +476,42 @@ engine::Routine BikeController::ReviveRelax() {
   LevelController::Instance()->OnResume();
 }
 
+engine::Routine BikeController::EndLessFail() {
+  IngameCalculator* calculator = IngameCalculator::Instance();
+  if (calculator) calculator->MinusLife();
+  if (calculator && calculator->CheckLife()) {
+    co_await DelayRevive();
+    co_return;
+  }
+  co_await engine::WaitForSeconds{3};
+  if (LevelController* level = LevelController::Instance()) level->FailLevel();
+}
+
+engine::Routine BikeController::DelayRevive() {
+  if (IngameCalculator* calculator = IngameCalculator::Instance()) calculator->MinusTimeCrash(3);
+  SetBikeHitsBot();
+  co_await engine::WaitForSeconds{3};
+  if (RideEnded()) co_return;
+  RideServices::Current().hud->ShowIngameAnim(false);
+  LevelController::Instance()->OnResume();
+}
+
+void BikeController::RealignCar() {
+  carStatus = CarStatus::BLINKING;
+  currentSpeed = baseSpeed;
+  currentGear = 1;
+  StopRoutine(gearUpDownEnumarator_);
+  isChangingGear = false;
+  currentStrafeSpeed = controllerData.handling;
+}
+
 void BikeController::SetBikeHitsBot() {
   carStatus = CarStatus::BLINKING;
   Vec3 p = Moving().position();
-  Moving().SetPosition({Const::xLane1, p.y, p.z});
+  Vec3 spot{Const::xLane1, p.y, p.z};
+  LevelController* level = LevelController::Instance();
+  if (BotSpawnController* traffic = level ? level->botSpawn.Get() : nullptr) traffic->ClearCarsAround(spot);
+  Moving().SetPosition(spot);
   currentSpeed = baseSpeed;
   if (camCrash) camCrash->OnRevive();
 }

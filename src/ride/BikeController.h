@@ -91,7 +91,7 @@ class BikeController : public engine::ComponentOf<BikeController>, public ICalcu
 
   void Start() override;
   void Update() override;
-  void OnCloned(const engine::CloneMap& map) override;
+  void Refs(engine::RefVisitor& visit) override;
 
   void PrepareForGame();
   void UpdatePlayer();
@@ -110,6 +110,14 @@ class BikeController : public engine::ComponentOf<BikeController>, public ICalcu
   void SetBikeHitsBot();
   void ActiveMagnet();
   void ActiveShield();
+  // Endless with lives: a crash costs a life; the last one ends the ride 3 s later.
+  engine::Routine EndLessFail();
+  // 3 s off the clock, back on the road blinking, and the ride goes on 3 s later.
+  engine::Routine DelayRevive();
+  // Blinking at base speed in first gear, no gear change running.
+  void RealignCar();
+  void ReduceSpeedHit() { currentSpeed = 10; }
+  void MakeInvulnerable() { carStatus = CarStatus::BLINKING; }
 
   // What the in-ride calculator reads.
   float CurrentSpeed() const override { return currentSpeed; }

@@ -12,6 +12,6 @@ class BikeFrontSensor : public engine::ComponentOf<BikeFrontSensor> {
   // The bike whose own colliders the sensor never sees.
   engine::Ref<engine::GameObject> bikeRoot;
 
-  void OnCloned(const engine::CloneMap& map) override { map.Remap(bikeRoot); }
+  void Refs(engine::RefVisitor& visit) override { visit(bikeRoot); }
   void LaneAsk();
 };

@@ -5,9 +5,9 @@
 #include "engine/math/Mathf.h"
 #include "ride/BikeController.h"
 
-void BikeSound::OnCloned(const engine::CloneMap& map) {
-  map.Remap(audioCarEngine);
-  map.Remap(bikeController);
+void BikeSound::Refs(engine::RefVisitor& visit) {
+  visit(audioCarEngine);
+  visit(bikeController);
 }
 
 void BikeSound::Update() {

@@ -17,7 +17,7 @@ class BikeSound : public engine::ComponentOf<BikeSound> {
   engine::Ref<BikeController> bikeController;
 
   void Update() override;
-  void OnCloned(const engine::CloneMap& map) override;
+  void Refs(engine::RefVisitor& visit) override;
 
   void SetVolume(float volume);
   void ActiveSound(bool on);

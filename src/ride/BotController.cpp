@@ -26,17 +26,20 @@ void BotController::Start() {
   if (PercentAutoturn > static_cast<float>(engine::Random::Shared().Range(0, 100))) isChangeTurn = true;
 }
 
-void BotController::OnCloned(const engine::CloneMap& map) {
-  for (auto& wheel : transWheels) map.Remap(wheel);
-  map.Remap(lightController);
-  map.Remap(sensorController);
-  map.Remap(bikeController);
+void BotController::Refs(engine::RefVisitor& visit) {
+  visit(transWheels);
+  visit(lightController);
+  visit(sensorController);
+  visit(bikeController);
+  visit(body);
+  visit(model);
 }
 
+// A lane change is an animation of its own: it goes on while the car is stopped with the ride.
 void BotController::Update() {
-  if (!isPlay) return;
   float dt = engine::Time::deltaTime();
   UpdateLaneChange(dt);
+  if (!isPlay) return;
   Move(dt);
   UpdateSpeed(dt);
 }
@@ -82,7 +85,20 @@ void BotController::FixedUpdate() {
     AutoTurn();
     isChangeTurn = false;
   }
-  if (sensorController && sensorController->alertFront && lightController) lightController->isFrontAlert = true;
+  if (sensorController && sensorController->alertFront) OnAlertFront();
+}
+
+void BotController::OnAlertFront() {
+  if (lightController) lightController->isFrontAlert = true;
+}
+
+void BotController::SetLane(bool oppo) {
+  isOppoLane = oppo;
+  if (sensorController) sensorController->isOppoLane = oppo;
+}
+
+void BotController::ChangingSpeed(float speed, float rate) {
+  curSpeedZ = Lerp(curSpeedZ, speed, Clamp01(engine::Time::deltaTime() * rate));
 }
 
 void BotController::SpinWheels(float step) {
@@ -183,4 +199,15 @@ void BotController::ResetBotForPool() {
   laneChangeTime_ = -1;
   if (lightController) lightController->ResetLight();
   if (sensorController) sensorController->ResetSensor();
+  if (model) model->SetActive(true);
+}
+
+void BotController::HideModelAround(engine::Vec3 lens) {
+  engine::BoxCollider* box = body.Get();
+  engine::GameObject* drawn = model.Get();
+  if (!box || !drawn) return;
+  engine::Vec3 local = box->transform().InverseTransformPoint(lens) - box->center;
+  engine::Vec3 reach = box->size * 0.5f + engine::Vec3{kLensMargin, kLensMargin, kLensMargin};
+  bool inside = std::fabs(local.x) < reach.x && std::fabs(local.y) < reach.y && std::fabs(local.z) < reach.z;
+  if (drawn->activeSelf() == inside) drawn->SetActive(!inside);
 }

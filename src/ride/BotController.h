@@ -1,8 +1,10 @@
 #pragma once
 #include <vector>
 
+#include "core/data/GameEnums.h"
 #include "core/pool/PoolObject.h"
 #include "engine/core/Component.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/math/Vec3.h"
 
 class BikeController;
@@ -32,6 +34,9 @@ class BotController : public engine::ComponentOf<BotController, Orvane::PoolObje
   engine::Ref<BotLightController> lightController;
   engine::Ref<SensorController> sensorController;
   engine::Ref<BikeController> bikeController;
+  // The body's box and the model drawn over it.
+  engine::Ref<engine::BoxCollider> body;
+  engine::Ref<engine::GameObject> model;
   bool isPlay = false;
   bool isChangeTurn = false;
   float distanceAutoTurn = 100;
@@ -40,14 +45,27 @@ class BotController : public engine::ComponentOf<BotController, Orvane::PoolObje
   void Start() override;
   void Update() override;
   void FixedUpdate() override;
-  void OnCloned(const engine::CloneMap& map) override;
+  void Refs(engine::RefVisitor& visit) override;
 
+  void SetOriginPos(float x) { moveVector.x = x; }
+  void SetOriginSpeed(float speed) { speedMax = speed; }
+  void SetPlayState(bool playing) { isPlay = playing; }
+  // Oncoming or not, the front sensor too.
+  void SetLane(bool oppo);
+  void SetRoadType(ROAD_TYPE type) { isOnTwoLaneRoad = type == ROAD_TYPE::TWO_LANE; }
+  // The front light flashes (the bike is ahead of an oncoming car).
+  void OnAlertFront();
+  // curSpeedZ moves toward speed by dt * rate.
+  void ChangingSpeed(float speed, float rate);
   void StopMove();
   void AutoTurn();
   void LeftTurn();
   void RightTurn();
   // Back to a fresh car for the pool: moving, lights off, sensors clear, no lane change.
   void ResetBotForPool();
+  // Hides the model while a camera lens is inside the body, where the bike passes through a car after a
+  // touch or a revive, and shows it again once the lens is out.
+  void HideModelAround(engine::Vec3 lens);
 
   // The lane the car would move to, or its own lane when there is none on that side.
   static float LeftNeighbour(float x, bool twoLaneRoad);
@@ -55,6 +73,9 @@ class BotController : public engine::ComponentOf<BotController, Orvane::PoolObje
   bool changingLane() const { return laneChangeTime_ >= 0; }
 
  private:
+  // The lens's near plane and a little more: closer than that a model is cut open.
+  static constexpr float kLensMargin = 0.5f;
+
   void Move(float dt);
   void UpdateSpeed(float dt);
   void UpdateLaneChange(float dt);

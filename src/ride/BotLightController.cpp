@@ -4,12 +4,12 @@
 #include "engine/core/Time.h"
 #include "ride/services/RideServices.h"
 
-void BotLightController::OnCloned(const engine::CloneMap& map) {
-  map.Remap(Left);
-  map.Remap(Right);
-  map.Remap(Brake);
-  map.Remap(Front);
-  map.Remap(FrontFake);
+void BotLightController::Refs(engine::RefVisitor& visit) {
+  visit(Left);
+  visit(Right);
+  visit(Brake);
+  visit(Front);
+  visit(FrontFake);
 }
 
 void BotLightController::Show(const engine::Ref<engine::GameObject>& light, bool on) {
@@ -98,4 +98,19 @@ void BotLightController::StartWarningLight() {
   isWarning = true;
   isLeftTurn = true;
   isRightTurn = true;
+}
+
+void BotLightController::StartAllLight() {
+  isLeftTurn = true;
+  isRightTurn = true;
+  isFrontAlert = true;
+}
+
+void BotLightController::StopAllLight() {
+  isLeftTurn = false;
+  isRightTurn = false;
+  isWarning = false;
+  isFrontAlert = false;
+  Show(Front, false);
+  OffAllLight();
 }

@@ -23,7 +23,7 @@ class BotLightController : public engine::ComponentOf<BotLightController> {
 
   void Start() override { ResetLight(); }
   void FixedUpdate() override;
-  void OnCloned(const engine::CloneMap& map) override;
+  void Refs(engine::RefVisitor& visit) override;
 
   void BrakeLightOn();
   void BrakeLightOff();
@@ -37,6 +37,11 @@ class BotLightController : public engine::ComponentOf<BotLightController> {
   void StopTurnLight();
   void StartWarningLight();
   void StopFrontLight() { isFrontAlert = false; }
+  void StartFrontLight() { isFrontAlert = true; }
+  // Both indicators and the front light blink.
+  void StartAllLight();
+  // Nothing blinks any more.
+  void StopAllLight();
 
  private:
   static void Show(const engine::Ref<engine::GameObject>& light, bool on);

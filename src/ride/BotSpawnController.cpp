@@ -1,6 +1,7 @@
 #include "ride/BotSpawnController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -18,14 +19,14 @@
 #include "ride/RideMode.h"
 #include "ride/SensorController.h"
 
-void BotSpawnController::OnCloned(const engine::CloneMap& map) {
-  map.Remap(bike);
-  for (auto& s : spawners) map.Remap(s);
-  for (auto& m : botModels) map.Remap(m);
-  map.Remap(spawnersTrans);
-  map.Remap(modelsParent);
-  map.Remap(spawnPos);
-  map.Remap(BotHolder);
+void BotSpawnController::Refs(engine::RefVisitor& visit) {
+  visit(bike);
+  visit(spawners);
+  visit(botModels);
+  visit(spawnersTrans);
+  visit(modelsParent);
+  visit(spawnPos);
+  visit(BotHolder);
 }
 
 void BotSpawnController::Start() { SetUpPoolBot(); }
@@ -97,20 +98,51 @@ BotController* BotSpawnController::SpawnBot(float x, float distance) {
   if (spawnPos) spawnPos->transform().SetPosition(at);
   BotController* car = pool->Spawn(model, at);
   if (!car) return nullptr;
-  if (!car->bikeController) WireOnFirstUse(*car);
+  bool firstUse = !car->bikeController;
+  if (firstUse) WireOnFirstUse(*car);
 
   float speed = engine::Random::Shared().Range(0.2f, 0.25f) * b->currentSpeed;
-  car->speedMax = speed < 10 ? 10 : std::min(speed, 0.25f * b->currentSpeed);
-  car->curSpeedZ = car->speedMax;
-  car->moveVector.x = x;
-  car->isPlay = true;
-  if (auto* collision = car->gameObject()->GetComponentInChildren<CollisionDetection>()) collision->isFirstHit = true;
+  car->SetOriginSpeed(speed < 10 ? 10 : std::min(speed, 0.25f * b->currentSpeed));
+  // A new car sets off at its own starting speed; a reused one would keep the last ride's.
+  if (!firstUse) car->curSpeedZ = car->speedMax;
+  car->SetOriginPos(x);
+  car->SetPlayState(true);
+  if (auto* collision = car->gameObject()->GetComponentInChildren<CollisionDetection>()) collision->ResetDetect();
 
-  car->isOnTwoLaneRoad = roadType == ROAD_TYPE::TWO_LANE;
-  car->isOppoLane = car->isOnTwoLaneRoad && x < 0;
+  car->SetRoadType(roadType);
+  car->SetLane(car->isOnTwoLaneRoad && x < 0);
   car->transform().localRotation = engine::Quat::Euler(0, car->isOppoLane ? 180.0f : 0.0f, 0);
-  if (car->sensorController) car->sensorController->isOppoLane = car->isOppoLane;
   return car;
+}
+
+void BotSpawnController::SetHardLv(float hardLv) { offsetHard = engine::Mathf::Clamp(1 - hardLv, -2.0f, 5.0f); }
+
+void BotSpawnController::ClearCarsAround(engine::Vec3 spot) {
+  engine::GameObject* holder = BotHolder.Get();
+  if (!holder) return;
+  std::vector<BotController*> inTheWay;
+  for (size_t i = 0; i < holder->childCount(); ++i) {
+    engine::GameObject* object = holder->GetChild(i);
+    auto* car = object->activeSelf() ? object->GetComponent<BotController>() : nullptr;
+    if (!car) continue;
+    engine::Vec3 at = car->transform().position();
+    if (std::fabs(at.x - spot.x) < kClearHalfWidth && std::fabs(at.z - spot.z) < kClearHalfLength) {
+      inTheWay.push_back(car);
+    }
+  }
+  for (BotController* car : inTheWay) {
+    car->ResetBotForPool();
+    if (auto* despawner = car->GetComponent<BotDespawner>()) despawner->Despawn();
+  }
+}
+
+void BotSpawnController::HideCarsAroundLens(engine::Vec3 lens) {
+  engine::GameObject* holder = BotHolder.Get();
+  if (!holder) return;
+  for (size_t i = 0; i < holder->childCount(); ++i) {
+    engine::GameObject* object = holder->GetChild(i);
+    if (auto* car = object->activeSelf() ? object->GetComponent<BotController>() : nullptr) car->HideModelAround(lens);
+  }
 }
 
 void BotSpawnController::WireOnFirstUse(BotController& car) {

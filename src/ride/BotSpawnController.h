@@ -17,6 +17,9 @@ class BotSpawnController : public engine::ComponentOf<BotSpawnController> {
  public:
   // The shortest time between two waves.
   static constexpr float kMinSpawnInterval = 0.5f;
+  // How far from a revive spot, across and along the road, a car is in the bike's way.
+  static constexpr float kClearHalfWidth = 2.6f;
+  static constexpr float kClearHalfLength = 10.0f;
 
   engine::Ref<BikeController> bike;
   std::vector<engine::Ref<BotSpawner>> spawners;
@@ -35,7 +38,7 @@ class BotSpawnController : public engine::ComponentOf<BotSpawnController> {
 
   void Start() override;
   void FixedUpdate() override;
-  void OnCloned(const engine::CloneMap& map) override;
+  void Refs(engine::RefVisitor& visit) override;
 
   void SpawnInitGame();
   void SetStateAllBot(bool playing);
@@ -45,6 +48,12 @@ class BotSpawnController : public engine::ComponentOf<BotSpawnController> {
   // The seconds until the next wave at the bike's current speed.
   float NextInterval() const;
   static float GetXLane(int index);
+  // offsetHard = 1 - hardLv, kept within -2..5.
+  void SetHardLv(float hardLv);
+  // Returns to their pools the cars that overlap a spot of the road, where the bike is put back after a crash.
+  void ClearCarsAround(engine::Vec3 spot);
+  // No car's model is drawn around the camera's lens.
+  void HideCarsAroundLens(engine::Vec3 lens);
 
  private:
   void SetUpPoolBot();

@@ -1,11 +1,15 @@
 #include "ride/CameraController.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
 #include "ride/BikeController.h"
+#include "ride/BotSpawnController.h"
 #include "ride/InputController.h"
+#include "ride/LevelController.h"
 #include "ride/StateBike.h"
 
 using engine::Mathf::Clamp;
@@ -14,22 +18,59 @@ using engine::Mathf::Lerp;
 using engine::Quat;
 using engine::Vec3;
 
-void CameraController::Awake() { instance_ = engine::Ref<CameraController>(this); }
-
-void CameraController::OnDestroy() {
-  if (instance_.Get() == this) instance_.Reset();
-}
-
-void CameraController::OnCloned(const engine::CloneMap& map) {
-  map.Remap(camParent);
-  map.Remap(cam);
-  map.Remap(pivot);
-  map.Remap(bikeController);
+void CameraController::Refs(engine::RefVisitor& visit) {
+  visit(camParent);
+  visit(cam);
+  visit(pivot);
+  visit(bikeController);
+  visit(riderBody);
 }
 
 void CameraController::ShakeCam(bool strong) {
   isShakeStrong = strong;
   shakeCam = true;
+}
+
+void CameraController::Start() {
+  if (engine::GameObject* camera = cam.Get()) {
+    startPosition_ = camera->transform().localPosition;
+    startRotation_ = camera->transform().localRotation;
+  }
+}
+
+void CameraController::resetCamera() {
+  if (engine::GameObject* camera = cam.Get()) {
+    camera->transform().localPosition = startPosition_;
+    camera->transform().localRotation = startRotation_;
+  }
+}
+
+engine::Routine CameraController::shakeCamera(float bikeSpeed) {
+  float intensity = Clamp(bikeSpeed / 160, 0.1f, 1.0f);
+  float duration = Clamp(bikeSpeed / 160, 0.2f, 0.4f);
+  for (float shaken = 0; shaken < duration; shaken += engine::Time::deltaTime()) {
+    if (engine::GameObject* camera = cam.Get()) {
+      Vec3 offset{shakeRandom_.Range(-1.0f, 1.0f), shakeRandom_.Range(-1.0f, 1.0f), 0};
+      camera->transform().localPosition += offset * intensity;
+    }
+    co_await engine::NextFrame{};
+  }
+}
+
+engine::Routine CameraController::SheckCamHit1(float duration) {
+  for (double end = engine::Time::time() + duration; engine::Time::time() < end;) {
+    shakeCam = true;
+    startTime = 0.05f;
+    co_await engine::WaitForSeconds{0.04f};
+  }
+}
+
+void CameraController::FrontLiftChangeCam() {
+  angleTar = Lerp(angleTar, angleLift, engine::Time::deltaTime() * speedLift);
+}
+
+void CameraController::FrontDownChangeCam() {
+  angleTar = Lerp(angleTar, angleDown, engine::Time::deltaTime() * speedLift);
 }
 
 void CameraController::LateUpdate() {
@@ -51,8 +92,21 @@ void CameraController::LateUpdate() {
     fieldOfView = Lerp(fieldOfView, camFieldofView, 2 * dt);
     if (auto* lens = camera->GetComponent<engine::Camera>()) lens->fieldOfView = fieldOfView;
     ApplyHitShake(dt, camera->transform());
+    HideCarsAroundLens(camera->transform().position());
+    ShowRiderBody(*bike);
   }
   if (camParent && pivot) camParent->transform().SetPosition(pivot->transform().position());
+}
+
+void CameraController::HideCarsAroundLens(Vec3 lens) {
+  LevelController* level = LevelController::Instance();
+  if (BotSpawnController* traffic = level ? level->botSpawn.Get() : nullptr) traffic->HideCarsAroundLens(lens);
+}
+
+void CameraController::ShowRiderBody(const BikeController& bike) {
+  engine::GameObject* body = riderBody.Get();
+  bool shown = mode != CameraMode::HOOD || bike.carStatus == CarStatus::CRASHED;
+  if (body && body->activeSelf() != shown) body->SetActive(shown);
 }
 
 void CameraController::UpdateAcceleration(float dt) {
@@ -62,13 +116,15 @@ void CameraController::UpdateAcceleration(float dt) {
   }
   float target = InputController::isGasPressed ? -0.5f : InputController::isBrakePressed ? 0.5f : 0.0f;
   acceleration = Lerp(acceleration, target, dt);
+  // The approach alone only ever comes near its target; close by it settles there.
+  if (std::fabs(target - acceleration) < kSettled) acceleration = target;
 }
 
 void CameraController::UpdateFieldOfViewAndShake(float bikeSpeed) {
   if (StateBike::isNitroActive) {
     camFieldofView = fov + 5;
     shakeIntensity = bikeSpeed * (LocalView() ? 0.0001f : 0.0003f);
-  } else if (acceleration > 0.5f) {
+  } else if (acceleration >= 0.5f) {
     camFieldofView = fov - 5;
     shakeIntensity = bikeSpeed * 0.0002f;
   } else {

@@ -22,10 +22,10 @@ void Show(const engine::Ref<engine::GameObject>& object, bool on) {
 
 }  // namespace
 
-void CameraCrashController::OnCloned(const engine::CloneMap& map) {
-  map.Remap(bike);
-  map.Remap(mainCam);
-  map.Remap(crashCam);
+void CameraCrashController::Refs(engine::RefVisitor& visit) {
+  visit(bike);
+  visit(mainCam);
+  visit(crashCam);
 }
 
 void CameraCrashController::FixedUpdate() {

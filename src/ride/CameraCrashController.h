@@ -15,7 +15,7 @@ class CameraCrashController : public engine::ComponentOf<CameraCrashController> 
   engine::Ref<engine::GameObject> crashCam;
 
   void FixedUpdate() override;
-  void OnCloned(const engine::CloneMap& map) override;
+  void Refs(engine::RefVisitor& visit) override;
 
   void OnCrash();
   void OnRevive();

@@ -15,5 +15,5 @@ class CameraRenderManager : public engine::ComponentOf<CameraRenderManager> {
   std::vector<float> camLength;
 
   void Start() override;
-  void OnCloned(const engine::CloneMap& map) override { map.Remap(cam); }
+  void Refs(engine::RefVisitor& visit) override { visit(cam); }
 };

@@ -15,9 +15,9 @@ void CollisionDetection::Awake() {
   }
 }
 
-void CollisionDetection::OnCloned(const engine::CloneMap& map) {
-  map.Remap(bikeController);
-  map.Remap(botController);
+void CollisionDetection::Refs(engine::RefVisitor& visit) {
+  visit(bikeController);
+  visit(botController);
 }
 
 void CollisionDetection::OnCollide(engine::GameObject* /*bike*/) {

@@ -14,8 +14,10 @@ class CollisionDetection : public engine::ComponentOf<CollisionDetection>, publi
   bool isFirstHit = true;
 
   void Awake() override;
-  void OnCloned(const engine::CloneMap& map) override;
+  void Refs(engine::RefVisitor& visit) override;
   void OnCollide(engine::GameObject* bike) override;
+  // Armed again for a first hit.
+  void ResetDetect() { isFirstHit = true; }
 
  private:
   void LightHit(BikeController& bike, BotController& car);

@@ -4,9 +4,9 @@
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 
-void HUDController::OnCloned(const engine::CloneMap& map) {
-  map.Remap(needleSpeed);
-  map.Remap(needleRpm);
+void HUDController::Refs(engine::RefVisitor& visit) {
+  visit(needleSpeed);
+  visit(needleRpm);
 }
 
 void HUDController::UpdateTxtSpeed(float speed) { txtSpeed = std::to_string(engine::Mathf::RoundToInt(speed)); }

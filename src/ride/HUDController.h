@@ -18,7 +18,7 @@ class HUDController : public engine::ComponentOf<HUDController>, public ISpeedDa
   // The rev bar's fill, 0..1.
   float rpmFill = 0;
 
-  void OnCloned(const engine::CloneMap& map) override;
+  void Refs(engine::RefVisitor& visit) override;
 
   void UpdateTxtSpeed(float speed) override;
   void UpdateNeedleSpeed(float speed, float maxSpeed) override;

@@ -2,9 +2,9 @@
 
 #include "engine/ui/Animator.h"
 
-void HandAnimController::OnCloned(const engine::CloneMap& map) {
-  map.Remap(leftHand);
-  map.Remap(rightHand);
+void HandAnimController::Refs(engine::RefVisitor& visit) {
+  visit(leftHand);
+  visit(rightHand);
 }
 
 void HandAnimController::Set(const engine::Ref<engine::Animator>& hand, const char* parameter, bool on) {

@@ -1,23 +1,20 @@
 #pragma once
-#include "engine/core/Component.h"
+#include "core/pool/StaticInstance.h"
 
 namespace engine {
 class Animator;
 }
 
 // The rider's hands: throttle and brake on the right hand, the clutch on the left.
-class HandAnimController : public engine::ComponentOf<HandAnimController> {
+class HandAnimController : public Orvane::StaticInstance<HandAnimController> {
  public:
-  static HandAnimController* Instance() { return instance_.Get(); }
-
   engine::Ref<engine::Animator> leftHand;
   engine::Ref<engine::Animator> rightHand;
   static constexpr const char* gas = "throttle";
   static constexpr const char* brake = "brake";
   static constexpr const char* clutch = "activateClutch";
 
-  void Awake() override { instance_ = engine::Ref<HandAnimController>(this); }
-  void OnCloned(const engine::CloneMap& map) override;
+  void Refs(engine::RefVisitor& visit) override;
 
   void GasPress() { Set(rightHand, gas, true); }
   void GasRelease() { Set(rightHand, gas, false); }
@@ -28,6 +25,4 @@ class HandAnimController : public engine::ComponentOf<HandAnimController> {
 
  private:
   static void Set(const engine::Ref<engine::Animator>& hand, const char* parameter, bool on);
-
-  static inline engine::Ref<HandAnimController> instance_;
 };

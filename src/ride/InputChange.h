@@ -15,7 +15,7 @@ class InputChange : public engine::ComponentOf<InputChange> {
 
   void Start() override;
   void OnDestroy() override;
-  void OnCloned(const engine::CloneMap& map) override { map.Remap(field); }
+  void Refs(engine::RefVisitor& visit) override { visit(field); }
 
  private:
   void OnEndEdit(const std::string& text);

@@ -10,22 +10,18 @@
 #include "ride/BikeController.h"
 #include "ride/HandAnimController.h"
 #include "ride/LightController.h"
+#include "ride/RideExtras.h"
+#include "ride/StateBike.h"
 #include "ride/services/RideServices.h"
 
 using engine::Mathf::Clamp;
 using engine::Mathf::Clamp01;
 using engine::Mathf::MoveTowards;
 
-void InputController::Awake() { instance_ = engine::Ref<InputController>(this); }
-
-void InputController::OnDestroy() {
-  if (instance_.Get() == this) instance_.Reset();
-}
-
-void InputController::OnCloned(const engine::CloneMap& map) {
-  map.Remap(bikeController);
-  map.Remap(imgGas);
-  map.Remap(imgBrake);
+void InputController::Refs(engine::RefVisitor& visit) {
+  visit(bikeController);
+  visit(imgGas);
+  visit(imgBrake);
 }
 
 void InputController::SetAlpha(const engine::Ref<engine::Graphic>& image, float alpha) {
@@ -84,7 +80,11 @@ void InputController::FrontLiftPressed(bool pressed) {
 void InputController::SetControllActive(bool active) {
   canControll = active;
   if (!active) return;
-  if (Orvane::DataManager* data = Orvane::DataManager::Instance()) driveType = data->playerModel().driveType;
+  if (Orvane::DataManager* data = Orvane::DataManager::Instance()) {
+    driveType = data->playerModel().driveType;
+    // The settings' tilt sensitivity (4 to 6; 0 in a record that never set it).
+    if (data->playerModel().sensitivity > 0) tiltSensitivity = data->playerModel().sensitivity;
+  }
 }
 
 void InputController::ReleaseAll() {
@@ -96,12 +96,23 @@ void InputController::ReleaseAll() {
   if (BikeController* bike = bikeController.Get()) bike->FrontLiftDown();
   steeringAngle = 0;
   steeringTemp = 0;
+  StateBike::isNitroDown = false;
+  StateBike::isNitroActive = false;
+}
+
+// With the nitro switched on, N held is the nitro button: full throttle, four times the pull.
+void InputController::ReadNitroKey() {
+  if (!RideExtras::Current().nitro) return;
+  bool held = engine::Engine::Current().input().GetKey("N");
+  StateBike::isNitroDown = held;
+  StateBike::isNitroActive = held;
 }
 
 void InputController::Update() {
   if (!canControll) return;
   float dt = engine::Time::deltaTime();
   ReadKeyboard();
+  ReadNitroKey();
   UpdateSteeringTarget(dt);
   steeringAngle += (steeringTemp - steeringAngle) * Clamp01(sensitivity * dt);
   UpdateSteerTimers(dt);

@@ -1,6 +1,6 @@
 #pragma once
 #include "core/data/GameEnums.h"
-#include "engine/core/Component.h"
+#include "core/pool/StaticInstance.h"
 
 namespace engine {
 class Graphic;
@@ -11,10 +11,8 @@ class BikeController;
 // Turns the ride's controls (on-screen buttons, tilt, desktop keys) into the values the bike
 // reads: a steering value from -1 (left) to 1 (right), throttle, brake, wheelie and horn.
 // One per race scene; the values are static and reset by ReleaseAll at every ride start.
-class InputController : public engine::ComponentOf<InputController> {
+class InputController : public Orvane::StaticInstance<InputController> {
  public:
-  static InputController* Instance() { return instance_.Get(); }
-
   static inline float steeringAngle = 0;
   static inline bool isGasPressed = false;
   static inline bool isBrakePressed = false;
@@ -36,9 +34,7 @@ class InputController : public engine::ComponentOf<InputController> {
   engine::Ref<engine::Graphic> imgGas;
   engine::Ref<engine::Graphic> imgBrake;
 
-  void Awake() override;
-  void OnCloned(const engine::CloneMap& map) override;
-  void OnDestroy() override;
+  void Refs(engine::RefVisitor& visit) override;
   void Update() override;
 
   void GasPressed(bool pressed);
@@ -50,12 +46,14 @@ class InputController : public engine::ComponentOf<InputController> {
 
   void SetControllActive(bool active);
   void ReleaseAll();
+  void SetDriveType(ControllMode mode) { driveType = mode; }
+  // Either steering button is held.
+  bool IsSteer() const { return isSteerLeftPressed || isSteerRightPressed; }
 
  private:
   void ReadKeyboard();
+  void ReadNitroKey();
   void UpdateSteeringTarget(float dt);
   void UpdateSteerTimers(float dt);
   static void SetAlpha(const engine::Ref<engine::Graphic>& image, float alpha);
-
-  static inline engine::Ref<InputController> instance_;
 };

@@ -13,7 +13,7 @@ class LaneDetection : public engine::ComponentOf<LaneDetection> {
 
   void Awake() override;
   void FixedUpdate() override;
-  void OnCloned(const engine::CloneMap& map) override { map.Remap(bike); }
+  void Refs(engine::RefVisitor& visit) override { visit(bike); }
 
   // The lane for x; exactly on a lane line, or off the road, the previous lane holds.
   static int LaneFor(float x, int previous);

@@ -1,9 +1,7 @@
 #include "ride/LevelController.h"
 
-#include "core/app/RouteController.h"
 #include "core/data/DataManager.h"
-#include "core/ui/UIManager.h"
-#include "core/ui/UIToast.h"
+#include "core/nav/Navigation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
@@ -16,13 +14,14 @@
 #include "ride/MapGenController.h"
 #include "ride/ParticleManager.h"
 #include "ride/RideAnalytics.h"
+#include "ride/RideIdleFeatures.h"
 #include "ride/WeatherController.h"
 #include "ride/progression/IngameCalculator.h"
 #include "ride/progression/IngameCustomManager.h"
 #include "ride/progression/LevelRewardCalculator.h"
+#include "ride/progression/Toast.h"
 #include "ride/scenes/RidePrefabs.h"
 #include "ride/services/RideServices.h"
-#include "services/analytics/FirebaseManager.h"
 
 using Orvane::DataManager;
 using Orvane::LevelModel;
@@ -33,12 +32,7 @@ constexpr const char* kStartFailedToast = "The ride could not start.";
 
 bool IsCareerOrTimeTrial(MODE_TYPE mode) { return mode == MODE_TYPE::CAREER || mode == MODE_TYPE::TIME_TRIAL; }
 
-float RemoteLevelOffset(int levelId) {
-  Orvane::FirebaseManager* remote = Orvane::FirebaseManager::Instance();
-  if (!remote) return 0;
-  auto entry = remote->level_config.find(levelId);
-  return entry == remote->level_config.end() ? 0.0f : entry->second;
-}
+float RemoteLevelOffset(int levelId) { return RideServices::Current().remote->LevelDifficultyOffset(levelId); }
 
 }  // namespace
 
@@ -82,9 +76,8 @@ float LevelController::PlayerSound() const {
 
 void LevelController::FailToStart(const std::string& message) {
   engine::Log::Error(message);
-  Orvane::UIManager* ui = Orvane::UIManager::Instance();
-  if (Orvane::UIToast* toast = ui ? ui->GetUI<Orvane::UIToast>() : nullptr) toast->Toast(kStartFailedToast);
-  if (Orvane::RouteController* route = Orvane::RouteController::Instance()) route->PrepareGarage();
+  ShowToast(kStartFailedToast);
+  if (Orvane::Navigation* route = Orvane::Navigation::Current()) route->PrepareGarage();
 }
 
 engine::Routine LevelController::StartLevel(LevelModel* _level) {
@@ -118,6 +111,7 @@ engine::Routine LevelController::StartLevel(LevelModel* _level) {
   }
   if (!PlaceBike(*level)) co_return;
   BikeController& b = *bike;
+  RideIdleFeatures::OnRideStart(b, level->Mode);
 
   RideServices& services = RideServices::Current();
   services.hud->SetBike(&b);
@@ -192,6 +186,7 @@ void LevelController::WireCameras(BikeController& b) {
     if (auto* camera = moveCam->GetComponent<CameraController>()) {
       camera->bikeController = bike;
       camera->pivot = b.pivotOrbit;
+      camera->riderBody = engine::Ref<engine::GameObject>(b.gameObject()->FindChild("Bike/Rider"));
     }
   }
   if (engine::GameObject* camCrash = engine::GameObject::Find("CamCrash")) {
@@ -258,6 +253,7 @@ bool LevelController::MissionResult(const LevelModel& ridden, int totalNearMissC
 void LevelController::CompleteLevel() {
   if (rideEnded_ || !level) return;
   rideEnded_ = true;
+  RideIdleFeatures::OnRideEnd();
   if (BikeController* b = bike.Get()) b->isActiveShield = true;
   if (ingameCal) ingameCal->StopCalculate();
   if (input) {
@@ -271,7 +267,7 @@ void LevelController::CompleteLevel() {
   IRideHud* hud = RideServices::Current().hud;
   hud->ShowWin();
   hud->SetTxtComplete(passed);
-  if (DataManager* data = DataManager::Instance()) {
+  if (DataManager* data = DataManager::Required("saving a completed ride")) {
     data->playerModel().isNewMode = false;
     data->Save();
   }
@@ -283,7 +279,7 @@ void LevelController::CompleteLevel() {
 
 engine::Routine LevelController::WinSequence(bool missionPassed) {
   co_await engine::WaitForSeconds{1.5f};
-  if (LevelRewardCalculator* rewards = LevelRewardCalculator::Instance()) {
+  if (LevelRewardCalculator* rewards = LevelRewardCalculator::Required("paying a won ride")) {
     rewards->SetOldExp();
     rewards->CalculateReward(true);
   }
@@ -317,10 +313,11 @@ engine::Routine LevelController::PauseAfter(float realSeconds) {
 void LevelController::FailLevel() {
   if (rideEnded_ || !level) return;
   rideEnded_ = true;
+  RideIdleFeatures::OnRideEnd();
   RideServices& services = RideServices::Current();
   services.hud->HideBtnPause();
   totalLose += 1;
-  LevelRewardCalculator* rewards = LevelRewardCalculator::Instance();
+  LevelRewardCalculator* rewards = LevelRewardCalculator::Required("paying a failed ride");
   if (rewards) rewards->SetOldExp();
   if (!CareerOrTimeTrial()) {
     if (rewards) rewards->CalculateReward(true);
@@ -343,17 +340,19 @@ void LevelController::OnReplay() {
     RideServices::Current().screens->RaceAgainFromTheme();
     return;
   }
-  DataManager* data = DataManager::Instance();
+  DataManager* data = DataManager::Required("finding the level to replay");
   Orvane::CampaignModel* campaign = data ? data->CurrentCampaign() : nullptr;
-  Orvane::RouteController* route = Orvane::RouteController::Instance();
+  Orvane::Navigation* route = Orvane::Navigation::Current();
   if (campaign && route) route->StartLevel(campaign->GetLevel(level->ID));
 }
 
 void LevelController::NextLevelCareer() {
-  Orvane::RouteController* route = Orvane::RouteController::Instance();
-  DataManager* data = DataManager::Instance();
+  Orvane::Navigation* route = Orvane::Navigation::Current();
+  DataManager* data = DataManager::Required("finding the next level");
   if (!route || !data || !level) return;
-  if (!data->GetLevel(level->ID + 1) || !CareerOrTimeTrial()) {
+  // Career and time-trial levels live in campaigns: whether a next one exists is the campaign's
+  // to say (below), so the last level of a campaign leads back to the mode selection.
+  if (!CareerOrTimeTrial()) {
     route->PrepareGarage();
     return;
   }
@@ -371,6 +370,17 @@ void LevelController::NextLevelCareer() {
 }
 
 BikeController* LevelController::GetBike() const { return bike.Get(); }
+
+bool LevelController::IsInterCrash() const {
+  DataManager* data = DataManager::Instance();
+  return data && totalLose >= data->Remote().InterCrash;
+}
+
+engine::Routine LevelController::CountResume() {
+  RideServices::Current().hud->AnimResume();
+  co_await engine::NextFrame{};
+  OnResume();
+}
 
 void LevelController::LogLevelRestart() { RideAnalytics::ButtonEvent(RideAnalytics::Button::Restart); }
 void LevelController::LogLevelRevive() { RideAnalytics::ButtonEvent(RideAnalytics::Button::Revive); }

@@ -31,6 +31,12 @@ class LevelController : public Orvane::PersistentSingleton<LevelController>, pub
   engine::Ref<BotSpawnController> botSpawn;
   engine::Ref<IngameCalculator> ingameCal;
   engine::Ref<InputController> input;
+  void Refs(engine::RefVisitor& visit) override {
+    visit(bike);
+    visit(botSpawn);
+    visit(ingameCal);
+    visit(input);
+  }
   int totalLose = 0;
 
   void Awake() override;
@@ -49,6 +55,11 @@ class LevelController : public Orvane::PersistentSingleton<LevelController>, pub
   void OnReplay();
   void NextLevelCareer();
   BikeController* GetBike() const;
+  Orvane::LevelModel* getDataLevelMode() const { return level; }
+  // Enough failed rides in this run for a crash interstitial (the remote "InterCrash").
+  bool IsInterCrash() const;
+  // The resume count-down again, then the ride goes on the next frame.
+  engine::Routine CountResume();
   bool IsRideEnded() const { return rideEnded_; }
 
   void LogLevelRestart();

@@ -12,7 +12,7 @@ class LightController : public engine::ComponentOf<LightController> {
   float rangeNormal = 50;
   float intensityNormal = 10;
 
-  void OnCloned(const engine::CloneMap& map) override { map.Remap(headLight); }
+  void Refs(engine::RefVisitor& visit) override { visit(headLight); }
 
   void ActiveHeadLight(bool on);
   void OnHeadLight();

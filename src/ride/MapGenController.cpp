@@ -18,30 +18,31 @@ engine::GameObject* CopyUnder(engine::GameObject& original, engine::GameObject* 
 }  // namespace
 
 void MapGenController::Awake() {
-  if (MapGenController* older = instance_.Get(); older && older != this) {
+  if (MapGenController* older = Instance(); older && older != this) {
     engine::GameObject::Destroy(older->gameObject());
   }
-  instance_ = engine::Ref<MapGenController>(this);
+  StaticInstance::Awake();
   PrepareMap();
 }
 
-void MapGenController::OnDestroy() {
-  if (instance_.Get() == this) instance_.Reset();
-}
-
-void MapGenController::OnCloned(const engine::CloneMap& map) {
-  map.Remap(partTemplate);
-  map.Remap(mapHolder);
-  map.Remap(fenceTemplate);
-  map.Remap(checkPointHolder);
-  map.Remap(finishLineTemplate);
+void MapGenController::Refs(engine::RefVisitor& visit) {
+  visit(partTemplate);
+  visit(mapHolder);
+  visit(fenceTemplate);
+  visit(checkPointHolder);
+  visit(finishLineTemplate);
+  visit(checkPointTemplate);
 }
 
 void MapGenController::PrepareMap() {
-  mapCurIndex = 0;
-  isFirstPart = true;
+  ResetState();
   GenNewPart();
   if (genMethod == GenMethod::Pooling) GenNewPart();
+}
+
+void MapGenController::ResetState() {
+  mapCurIndex = 0;
+  isFirstPart = true;
 }
 
 void MapGenController::GenNewPart() {
@@ -91,9 +92,16 @@ void MapGenController::ClearPointHolder() {
   for (size_t i = 0; i < holder->childCount(); ++i) engine::GameObject::Destroy(holder->GetChild(i));
 }
 
-void MapGenController::GenFinishPoint(float distance) {
-  if (engine::GameObject* finish = finishLineTemplate.Get()) {
-    CopyUnder(*finish, checkPointHolder.Get(), {0, 0, Const::zKm * distance});
+void MapGenController::GenFinishPoint(float distance) { PlaceMarker(finishLineTemplate.Get(), distance); }
+
+void MapGenController::PlaceMarker(engine::GameObject* marker, float distance) {
+  if (marker) CopyUnder(*marker, checkPointHolder.Get(), {0, 0, Const::zKm * distance});
+}
+
+void MapGenController::GenPointRFMode(const std::vector<Orvane::CheckPointModel>& points) {
+  for (size_t i = 0; i < points.size(); ++i) {
+    bool last = i + 1 == points.size();
+    PlaceMarker(last ? finishLineTemplate.Get() : checkPointTemplate.Get(), points[i].Distance);
   }
 }
 

@@ -14,9 +14,9 @@ void NearMissDetection::Start() {
   if (bot && !bike) bike = bot->bikeController;
 }
 
-void NearMissDetection::OnCloned(const engine::CloneMap& map) {
-  map.Remap(bot);
-  map.Remap(bike);
+void NearMissDetection::Refs(engine::RefVisitor& visit) {
+  visit(bot);
+  visit(bike);
 }
 
 void NearMissDetection::OnCollide(engine::GameObject* /*bikeObject*/) {

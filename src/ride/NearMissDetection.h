@@ -13,6 +13,6 @@ class NearMissDetection : public engine::ComponentOf<NearMissDetection>, public 
   engine::Ref<BikeController> bike;
 
   void Start() override;
-  void OnCloned(const engine::CloneMap& map) override;
+  void Refs(engine::RefVisitor& visit) override;
   void OnCollide(engine::GameObject* bikeObject) override;
 };

@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "ride/ParticleEffect.h"
+#include "engine/render/ParticleSystem.h"
 
 const char* ParticleTypeName(ParticleType type) {
   switch (type) {
@@ -17,25 +17,18 @@ const char* ParticleTypeName(ParticleType type) {
 }
 
 void ParticleManager::Awake() {
-  if (instance_ && instance_.Get() != this) {
-    engine::GameObject::Destroy(gameObject());
-    return;
-  }
-  instance_ = engine::Ref<ParticleManager>(this);
+  Singleton::Awake();
+  if (!IsInstance()) return;
   for (const Entry& entry : particles) templates_[entry.type] = entry.effect;
 }
 
-void ParticleManager::OnDestroy() {
-  if (instance_.Get() == this) instance_.Reset();
-}
-
-void ParticleManager::OnCloned(const engine::CloneMap& map) {
-  map.Remap(Holder);
-  for (Entry& entry : particles) map.Remap(entry.effect);
+void ParticleManager::Refs(engine::RefVisitor& visit) {
+  visit(Holder);
+  for (Entry& entry : particles) visit(entry.effect);
 }
 
 void ParticleManager::PlayParticle(ParticleType type, const engine::Vec3& position) {
-  ParticleEffect* effect = TakeCopy(type);
+  engine::ParticleSystem* effect = TakeCopy(type);
   if (!effect) {
     engine::Log::Warning(std::string("Particle '") + ParticleTypeName(type) + "' not found.");
     return;
@@ -43,31 +36,33 @@ void ParticleManager::PlayParticle(ParticleType type, const engine::Vec3& positi
   effect->transform().SetPosition(position);
   effect->gameObject()->SetActive(true);
   effect->Play();
-  engine::Ref<ParticleEffect> ref(effect);
-  engine::RoutineHandle timer = StartRoutine(ReturnAfter(type, ref, effect->duration + effect->startLifetime));
+  engine::Ref<engine::ParticleSystem> ref(effect);
+  engine::RoutineHandle timer = StartRoutine(ReturnAfter(type, ref, effect->duration + effect->startLifetime.max));
   playing_[type].push_back({ref, timer});
 }
 
-ParticleEffect* ParticleManager::TakeCopy(ParticleType type) {
+engine::ParticleSystem* ParticleManager::TakeCopy(ParticleType type) {
   auto found = templates_.find(type);
   if (found == templates_.end() || !found->second) return nullptr;
   auto& pool = pools_[type];
-  std::erase_if(pool, [](const engine::Ref<ParticleEffect>& e) { return !e; });
+  std::erase_if(pool, [](const engine::Ref<engine::ParticleSystem>& e) { return !e; });
   if (!pool.empty()) {
-    ParticleEffect* reused = pool.front().Get();
+    engine::ParticleSystem* reused = pool.front().Get();
     pool.erase(pool.begin());
     return reused;
   }
   engine::GameObject* copy = engine::GameObject::Instantiate(*found->second->gameObject(), Holder.Get());
-  return copy->GetComponent<ParticleEffect>();
+  return copy->GetComponent<engine::ParticleSystem>();
 }
 
-engine::Routine ParticleManager::ReturnAfter(ParticleType type, engine::Ref<ParticleEffect> effect, float seconds) {
+engine::Routine ParticleManager::ReturnAfter(ParticleType type, engine::Ref<engine::ParticleSystem> effect,
+                                             float seconds) {
   co_await engine::WaitForSeconds{seconds};
   if (effect) ReturnToPool(type, effect.Get());
 }
 
-void ParticleManager::ReturnToPool(ParticleType type, ParticleEffect* effect) {
+void ParticleManager::ReturnToPool(ParticleType type, engine::ParticleSystem* effect) {
+  effect->Clear();
   effect->gameObject()->SetActive(false);
   std::erase_if(playing_[type], [effect](const Playing& p) { return !p.effect || p.effect.Get() == effect; });
   pools_[type].emplace_back(effect);
@@ -84,4 +79,10 @@ void ParticleManager::StopParticle(ParticleType type) {
     p.effect->Stop();
     ReturnToPool(type, p.effect.Get());
   }
+}
+
+void ParticleManager::RegisterParticle(ParticleType type, engine::ParticleSystem* copy) {
+  if (!copy) return;
+  if (!templates_[type]) templates_[type] = engine::Ref<engine::ParticleSystem>(copy);
+  pools_[type].emplace_back(copy);
 }

@@ -69,5 +69,8 @@ void RideAnalytics::ButtonEvent(Button button) {
     case Button::Revive: analytics.LevelRevive(mode, id, car, index, SecondsText(PlayTime()), campaign); break;
     case Button::Replay: analytics.LevelReplay(mode, id, car, index, campaign); break;
     case Button::Next: analytics.LevelNext(mode, id, car, index, campaign); break;
+    case Button::Quit:
+      analytics.LevelQuit(mode, id, car, index, SecondsText(PlayTime()), campaign);
+      break;
   }
 }

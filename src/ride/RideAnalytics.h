@@ -6,12 +6,12 @@
 // Fills the level events of a ride with the current mode, bike and campaign names and sends them.
 class RideAnalytics {
  public:
-  enum class Button { Restart, Revive, Replay, Next };
+  enum class Button { Restart, Revive, Replay, Next, Quit };
 
   static void LevelStart(const Orvane::LevelModel& level);
   static void LevelSuccess(const Orvane::LevelModel& level, float playTime, const std::string& campaign);
   static void LevelFail(const Orvane::LevelModel& level, float playTime);
-  // The restart, revive, replay and next buttons, about the calculator's level.
+  // The restart, revive, replay, next and quit buttons, about the calculator's level.
   static void ButtonEvent(Button button);
 
   // The current campaign's name ("LIBERTY"...), or "None".

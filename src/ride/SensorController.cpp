@@ -4,10 +4,10 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 
-void SensorController::OnCloned(const engine::CloneMap& map) {
-  map.Remap(LeftSensor);
-  map.Remap(RightSensor);
-  map.Remap(FrontSensor);
+void SensorController::Refs(engine::RefVisitor& visit) {
+  visit(LeftSensor);
+  visit(RightSensor);
+  visit(FrontSensor);
 }
 
 void SensorController::FixedUpdate() {
@@ -19,7 +19,8 @@ void SensorController::FixedUpdate() {
 
 void SensorController::Scan() {
   if (isOppoLane) {
-    alertFront = Cast(FrontSensor, BrakeBoxSize, sensorAlertRange, bikeLayer);
+    // Once the bike has been seen ahead the alert stays (the car goes on flashing).
+    if (Cast(FrontSensor, BrakeBoxSize, sensorAlertRange, bikeLayer)) alertFront = true;
     return;
   }
   if (Cast(FrontSensor, BrakeBoxSize, sensorBrakeRange, botLayer) && !brake) {

@@ -26,7 +26,7 @@ class SensorController : public engine::ComponentOf<SensorController> {
   bool isOppoLane = false;
 
   void FixedUpdate() override;
-  void OnCloned(const engine::CloneMap& map) override;
+  void Refs(engine::RefVisitor& visit) override;
 
   // True when a car is beside the car on that side.
   bool LeftDetect();

@@ -1,9 +1,9 @@
 #include "ride/WeatherController.h"
 
-#include "ride/ParticleEffect.h"
+#include "engine/render/ParticleSystem.h"
 
 void WeatherController::SetWeather(MAP_TYPE map) {
-  ParticleEffect* snow = parSnow.Get();
+  engine::ParticleSystem* snow = parSnow.Get();
   if (!snow) return;
   if (map == MAP_TYPE::WINTER) {
     snow->Play();

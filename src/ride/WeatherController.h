@@ -2,13 +2,15 @@
 #include "core/data/GameEnums.h"
 #include "engine/core/Component.h"
 
-class ParticleEffect;
+namespace engine {
+class ParticleSystem;
+}
 
 // Snow on winter maps.
 class WeatherController : public engine::ComponentOf<WeatherController> {
  public:
-  engine::Ref<ParticleEffect> parSnow;
+  engine::Ref<engine::ParticleSystem> parSnow;
 
-  void OnCloned(const engine::CloneMap& map) override { map.Remap(parSnow); }
+  void Refs(engine::RefVisitor& visit) override { visit(parSnow); }
   void SetWeather(MAP_TYPE map);
 };

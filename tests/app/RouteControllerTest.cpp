@@ -2,16 +2,15 @@
 
 #include "core/data/FileDataHelper.h"
 
+#include <chrono>
 #include <filesystem>
 #include <set>
+#include <thread>
 
-#include "core/app/MainSceneBuilder.h"
-#include "core/app/RouteController.h"
-#include "core/app/UILanguage.h"
-#include "core/app/UISelectAge.h"
+#include "app/MainSceneBuilder.h"
+#include "app/RouteController.h"
 #include "core/audio/MusicManager.h"
 #include "core/data/DataManager.h"
-#include "core/ui/MenuMainUI.h"
 #include "core/ui/UIManager.h"
 #include "core/ui/UIToast.h"
 #include "engine/core/Device.h"
@@ -19,9 +18,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "platform/ads/LocalAdNetwork.h"
+#include "platform/remote/RemoteConfigClient.h"
 #include "ride/LevelController.h"
+#include "screens/MenuMainUI.h"
+#include "screens/SelectModeUI.h"
+#include "screens/UILanguage.h"
+#include "screens/UISelectAge.h"
 #include "services/ads/AdsController.h"
-#include "services/analytics/FirebaseManager.h"
 
 namespace fs = std::filesystem;
 using namespace Orvane;
@@ -107,9 +111,14 @@ TEST_F(RouteControllerTest, StartSequenceLoadsTheGarageAndStartsConsentAndAdsOnc
 }
 
 TEST_F(RouteControllerTest, RemoteAnsweringEarlyStartsConsentOnceAndTheLaterCallDoesNothing) {
-  FirebaseManager::Instance()->remoteAnswerDelay = 1.0f;
-  eng.RunFor(2.0f);
+  // Without a server the fetch fails at once, on its worker thread, and the callback follows.
+  const auto wallLimit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!route->checkedUpdate && std::chrono::steady_clock::now() < wallLimit && eng.time().time < 7) {
+    eng.Step(1.0f / 60.0f);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
   EXPECT_TRUE(route->checkedUpdate);
+  EXPECT_LT(eng.time().time, 7);
   EXPECT_EQ(logs.Count(kConsentStarted), 1);
 
   RunStart();
@@ -118,7 +127,9 @@ TEST_F(RouteControllerTest, RemoteAnsweringEarlyStartsConsentOnceAndTheLaterCall
 }
 
 TEST_F(RouteControllerTest, SilentRemoteStartsConsentAfterTheWait) {
-  FirebaseManager::Instance()->remoteAnswers = false;
+  eng.Get<platform::RemoteConfigClient>().SetFetcher([](const std::string&, const std::atomic<bool>&) {
+    return platform::FetchAnswer{};  // still pending: no callback
+  });
   eng.RunFor(7.4f);
   EXPECT_EQ(logs.Count(kConsentStarted), 0);
   eng.RunFor(0.5f);
@@ -183,6 +194,7 @@ TEST_F(RouteControllerTest, EndlessOnMapFiveKeepsTheSceneButRidesWinter) {
 
 TEST_F(RouteControllerTest, EndlessChoosesSceneMapTimeAndRoad) {
   RunStart();
+  UIManager::Instance()->GetUI<SelectModeUI>()->curretMode = static_cast<int>(MODE_TYPE::ENDLESS);
   route->StartEndless(2, 3, false);
   EXPECT_EQ(route->RaceScene, "desert_night");
   const LevelModel& ride = LevelController::Instance()->curEndLessLevel;
@@ -290,32 +302,40 @@ TEST_F(RouteControllerTest, NetworkReturningAfterAnOfflineStartStartsTheAdsAgain
   EXPECT_EQ(logs.Count("[AdsController] Admob first init success"), 1);
   EXPECT_EQ(logs.Count("[AdsController] Admob init success"), 0);
 
+  // Offline, the regular ads failed; once back online they are asked for again.
+  EXPECT_EQ(logs.Count("[AdsController] Admob Inter_Default load success"), 0);
+
   engine::Device::Current().SetReachability(engine::NetworkReachability::ReachableViaCarrierDataNetwork);
-  eng.RunFor(0.5f);
+  eng.RunFor(1.5f);
   EXPECT_FALSE(route->checkNetwork);
-  EXPECT_EQ(logs.Count(kConsentStarted), 2);
+  EXPECT_EQ(logs.Count(" --> UPDATE"), 2);
   EXPECT_EQ(logs.Count("[AdsController] Admob init success"), 1);
+  EXPECT_EQ(logs.Count("[AdsController] Admob Inter_Default load success"), 1);
+  EXPECT_EQ(logs.Count("[AdsController] Admob Reward_Default load success"), 1);
 }
 
 TEST_F(RouteControllerTest, OnceTheGameRunsTheBannerAndInterstitialAreRefreshedOnTheirPeriods) {
+  // No interstitial ever fills, so each period asks for one again.
+  platform::LocalAdNetwork::Current().SetFillMode(platform::AdFillMode::NoFill);
   RunStart();
   DataManager::Instance()->playerModel().chooseAge = true;
   route->GetUserInfo();
   const float bannerShown = route->_timeStartBanner;
   EXPECT_NEAR(bannerShown, engine::Time::time(), 0.05f);
-  constexpr const char* kInterLoad = "[AdsController] Admob Inter_Default load";
+  constexpr const char* kInterLoad = "[AdsController] Admob Inter_Default load: local-inter-1";
+  const int preloads = logs.Count(kInterLoad);
 
   eng.RunFor(30.0f - engine::Time::time() - 0.1f);
-  EXPECT_EQ(logs.Count(kInterLoad), 0);
+  EXPECT_EQ(logs.Count(kInterLoad), preloads);
   EXPECT_NEAR(route->_timeStartBanner, bannerShown + route->TimeLoadNative, 0.02f);
   eng.RunFor(0.2f);
-  EXPECT_EQ(logs.Count(kInterLoad), 1);
+  EXPECT_EQ(logs.Count(kInterLoad), preloads + 1);
   eng.RunFor(30.0f);
-  EXPECT_EQ(logs.Count(kInterLoad), 2);
+  EXPECT_EQ(logs.Count(kInterLoad), preloads + 2);
 
   DataManager::Instance()->playerModel().remoteConfig.UseAdmobInter = false;
   eng.RunFor(30.0f);
-  EXPECT_EQ(logs.Count(kInterLoad), 2);
+  EXPECT_EQ(logs.Count(kInterLoad), preloads + 2);
 }
 
 TEST_F(RouteControllerTest, NativeBannerRequestsAreAtLeastFiveSecondsApart) {
@@ -331,3 +351,13 @@ TEST_F(RouteControllerTest, NativeBannerRequestsAreAtLeastFiveSecondsApart) {
 }
 
 }  // namespace
+
+// The save file's debug lines follow the navigation controller's logDebug.
+TEST_F(RouteControllerTest, TheSaveFilesDebugLinesFollowLogDebug) {
+  ASSERT_FALSE(FileDataHelper::LogDebug);
+  route->logDebug = true;
+  eng.RunFor(0.5f);
+  EXPECT_TRUE(FileDataHelper::LogDebug);
+  EXPECT_TRUE(logs.Contains("[LoadData] File "));
+  FileDataHelper::LogDebug = false;
+}

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
 
-#include "core/app/SceneHelper.h"
+#include "app/SceneHelper.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -73,6 +74,18 @@ TEST_F(SceneHelperTest, UnknownSceneReportsFailure) {
   ASSERT_TRUE(Swap("Nowhere"));
   EXPECT_FALSE(*result);
   EXPECT_EQ(SceneNames(), (std::vector<std::string>{"Main"}));
+}
+
+TEST_F(SceneHelperTest, ASceneWhoseBuilderThrowsReportsFailure) {
+  eng.scenes().Register("Broken", [](engine::Scene&) {
+    GameObject::Create("Half");
+    throw std::runtime_error("boom");
+  });
+  ASSERT_TRUE(Swap("Garage"));
+  ASSERT_TRUE(Swap("Broken"));
+  EXPECT_FALSE(*result);
+  EXPECT_EQ(SceneNames(), (std::vector<std::string>{"Main"}));
+  EXPECT_EQ(GameObject::Find("Half"), nullptr);
 }
 
 TEST_F(SceneHelperTest, SwapWithoutCallbackJustEnds) {

@@ -2,10 +2,10 @@
 
 #include <set>
 
-#include "art/BikeArt.h"
-#include "art/CarArt.h"
-#include "art/RaceLook.h"
-#include "art/RoadArt.h"
+#include "core/art/BikeArt.h"
+#include "core/art/CarArt.h"
+#include "core/art/RaceLook.h"
+#include "core/art/RoadArt.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -73,9 +73,14 @@ TEST(RoadArtTest, ARoadPartIsTiledFromItsStartToItsLengthWithSharedMeshes) {
     end = tile->transform().localPosition.z + RoadArt::kTileLength * tile->transform().localScale.z;
     lamps += static_cast<int>(tile->GetComponentsInChildren<engine::Light>(true).size());
   }
-  EXPECT_EQ(meshes.size(), 2u);  // the road and its dressing, shared by every tile
+  EXPECT_EQ(meshes.size(), 3u);  // the road, the rest of the ground and the dressing, shared by every tile
   EXPECT_NEAR(end, 731.3f, 1e-3f);
   EXPECT_GT(lamps, 0);
+  // The lamps light per vertex, over a road cut into cells.
+  for (auto* light : part->GetComponentsInChildren<engine::Light>(true)) {
+    EXPECT_EQ(light->renderMode, engine::LightRenderMode::PerVertex);
+  }
+  EXPECT_TRUE(RoadArt::Tile(look).mesh->cells());
 
   auto dayPart = GameObject::CreateDetached("RoadPart");
   RoadArt::BuildRoadPart(dayPart.get(), RaceLook(Scenery::City, DayTime::Day), 80);

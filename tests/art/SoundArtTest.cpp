@@ -3,7 +3,7 @@
 #include <cmath>
 #include <set>
 
-#include "art/SoundArt.h"
+#include "core/art/SoundArt.h"
 
 namespace {
 

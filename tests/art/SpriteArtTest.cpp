@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "art/SpriteArt.h"
+#include "core/art/SpriteArt.h"
 #include "engine/core/Engine.h"
 #include "engine/render/SpriteShapes.h"
 #include "engine/ui/SpriteLibrary.h"

@@ -200,3 +200,20 @@ TEST(AudioWithoutOutput, SourcesStillKeepTheirClock) {
 }
 
 }  // namespace
+
+TEST_F(AudioSourceTest, ACopyOfALoopingSourceLoopsAtTheOutputToo) {
+  AudioSource* original = MakeSource(AudioClip::Make("engine", 1.0f));
+  original->SetLoop(true);
+  original->SetVolume(0.4f);
+  engine::GameObject* copy = nullptr;
+  {
+    engine::BuildScope scope;
+    copy = engine::GameObject::Instantiate(*original->gameObject());
+  }
+  AudioSource* source = copy->GetComponent<AudioSource>();
+  source->Play();
+  eng.RunFor(2.5f, 0.01f);
+  EXPECT_TRUE(source->isPlaying());
+  EXPECT_TRUE(Heard(source).loop);
+  EXPECT_NEAR(Heard(source).volume, 0.4f, 1e-6f);
+}

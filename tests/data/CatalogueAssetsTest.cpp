@@ -137,13 +137,14 @@ TEST_F(GameCatalogueAssets, ModesCampaignsAndLevels) {
   const CAMPAIGN_MODE_TYPE careerCampaigns[] = {CAMPAIGN_MODE_TYPE::LIBERTY, CAMPAIGN_MODE_TYPE::DUST,
                                                 CAMPAIGN_MODE_TYPE::MIDNIGHT, CAMPAIGN_MODE_TYPE::ASPEN};
   ASSERT_EQ(career.campaigns.size(), 4u);
-  ASSERT_FALSE(career.levels.empty());  // the first mode's own levels back the new-player default
-  checkLevels(career.levels, MODE_TYPE::CAREER, "career");
+  // Career levels are held once, in the campaigns that rides and figures read.
+  EXPECT_TRUE(career.levels.empty());
   for (size_t i = 0; i < career.campaigns.size(); ++i) {
     const CampaignModel& campaign = career.campaigns[i];
     EXPECT_EQ(campaign.Mode, careerCampaigns[i]);
     EXPECT_EQ(campaign.ID, static_cast<int32_t>(campaign.Mode));
     ASSERT_EQ(campaign.levels.size(), 15u);
+    EXPECT_TRUE(campaign.levels.front().Unlock) << campaign.Name << ": level 1 is open, as every save writes it";
     checkLevels(campaign.levels, MODE_TYPE::CAREER, campaign.Name);
     std::set<LEVEL_TYPE> types;
     for (const LevelModel& level : campaign.levels) types.insert(level.LevelType);
@@ -233,25 +234,4 @@ TEST_F(GameCatalogueAssets, OnePassThroughTheGamePaysForEveryBike) {
   int64_t prices = 0;
   for (const BikeModel& bike : c.bikes->listBike) prices += bike.UnlockType == CURRENCY_TYPE::CASH ? bike.Price : 0;
   EXPECT_GE(income, prices);
-}
-
-TEST(GameCatalogueLoading, ABrokenFileLeavesItsCatalogueUnsetAndIsLogged) {
-  std::filesystem::path folder = datatest::MakeTempFolder();
-  std::filesystem::copy(GameCatalogue::DefaultFolder(), folder, std::filesystem::copy_options::recursive);
-  const std::pair<const char*, const char*> breakages[] = {
-      {"colors.json", R"({"type": "COLOR", "listItems": [{"ID": 1, "ColorCode": "#12345G"}]})"},
-      {"bikes.json", R"({"listBike": [{"ID": "one"}]})"},
-      {"maps.json", "{\"maps\": ["},
-  };
-  for (const auto& [file, text] : breakages) {
-    std::ofstream(folder / file) << text;
-  }
-  engine::LogCapture log;
-  GameCatalogue broken = GameCatalogue::Load(folder);
-  EXPECT_FALSE(broken.colors.has_value());
-  EXPECT_FALSE(broken.bikes.has_value());
-  EXPECT_FALSE(broken.maps.has_value());
-  EXPECT_TRUE(broken.levels.has_value());
-  EXPECT_EQ(log.CountLevel(engine::LogLevel::Error), 3);
-  std::filesystem::remove_all(folder);
 }

@@ -67,9 +67,10 @@ TEST(CrashSafety, KillingTheProcessDuringSavesAlwaysLeavesAReadableSave) {
     if (cash > 0) ++roundsThatSaved;
   }
   EXPECT_GT(roundsThatSaved, 0) << "the children never got to save";
-  // A temporary file left by a killed write does not stop the next save.
+  // Temporary files left by killed writes do not stop the next save, and the next start removes them.
   DurableFile::Replace(path, GZip::Compress(FileDataHelper::ToSaveText(record)));
   EXPECT_EQ(ReadSavedCash(path), record.currentCash);
-  EXPECT_FALSE(std::filesystem::exists(DurableFile::TempPath(path)));
+  DurableFile::RemoveStaleTemps(path);
+  EXPECT_TRUE(DurableFile::TempFiles(path).empty());
   std::filesystem::remove_all(folder);
 }

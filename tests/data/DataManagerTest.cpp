@@ -4,12 +4,15 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
+#include <limits>
 
 #include "DataTestSupport.h"
 #include "core/data/DataManager.h"
 #include "core/data/DurableFile.h"
 #include "core/data/FileDataHelper.h"
 #include "core/data/GZip.h"
+#include "core/data/SavedValueLimits.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/ManualUtcClock.h"
@@ -49,7 +52,7 @@ class DataManagerFixture : public datatest::DataFolderFixture {
   }
 
   void WriteSave(const PlayerModel& record) {
-    auto done = FileDataHelper::SaveAsync(DataManagerBase::SAVEFILE, record);
+    auto done = FileDataHelper::SaveAsync(engine::Device::Current().PackageIdentifier(), record);
     ASSERT_TRUE(datatest::StepUntil(eng, [&] { return datatest::Ready(done); }));
   }
 
@@ -60,7 +63,7 @@ class DataManagerFixture : public datatest::DataFolderFixture {
     return MakeLoaded()->playerModel();
   }
 
-  std::filesystem::path GamePath() const { return SavePath(engine::Device::kPackageIdentifier); }
+  std::filesystem::path GamePath() const { return SavePath(engine::Device::Current().PackageIdentifier()); }
 
   engine::ManualUtcClock clock{At(0, 12)};
 };
@@ -83,8 +86,20 @@ TEST_F(DataManagerFixture, ANewPlayerStartsFromTheCatalogueDefaults) {
     EXPECT_EQ(bike.CurrentKeyChain, bike.DefaultKeychain);
   }
   for (const ModeModel& mode : *manager->GetListMode()) EXPECT_EQ(mode.Unlock, mode.ID == 1) << mode.Name;
-  EXPECT_TRUE(manager->GetMode(1)->levels[0].Unlock);
+  for (const CampaignModel& campaign : manager->GetMode(1)->campaigns) {
+    EXPECT_TRUE(campaign.levels.front().Unlock) << campaign.Name;
+  }
   const PlayerModel& player = manager->playerModel();
+  // What a new player starts with is theirs before the first save.
+  EXPECT_TRUE(manager->GetGlove(player.currentGlove)->Unlock);
+  const MapModel* firstMap = manager->GetMap(1);
+  EXPECT_TRUE(firstMap->Unlock);
+  EXPECT_TRUE(firstMap->Times.front().Unlock);
+  for (const MapModel& map : *manager->GetMapList()) {
+    if (map.ID != 1) {
+      EXPECT_EQ(map.Unlock, false) << map.Name;
+    }
+  }
   EXPECT_FALSE(player.dailyReward || player.dailyRewardShow || player.isDailySpin);
   EXPECT_EQ(player.lastLogin, clock.NowTicks());
   EXPECT_TRUE(manager->ShowDaily());
@@ -97,6 +112,18 @@ TEST_F(DataManagerFixture, ANewPlayerStartsFromTheCatalogueDefaults) {
   manager->Save();
   WaitForSaves();
   EXPECT_TRUE(std::filesystem::exists(GamePath()));
+}
+
+TEST_F(DataManagerFixture, TheSaveFileIsNamedAfterThePackageIdentifierTheGameSet) {
+  engine::Device& device = engine::Device::Current();
+  const std::string before = device.PackageIdentifier();
+  device.SetPackageIdentifier("com.example.racer");
+  DataManager* manager = MakeLoaded();
+  device.SetPackageIdentifier(before);
+  EXPECT_EQ(manager->SAVEFILE, "com.example.racer");
+  manager->Save();
+  WaitForSaves();
+  EXPECT_TRUE(std::filesystem::exists(SavePath("com.example.racer")));
 }
 
 TEST_F(DataManagerFixture, ALaterRunStartsFromTheSave) {
@@ -138,31 +165,63 @@ TEST_F(DataManagerFixture, ALaterRunStartsFromTheSave) {
 }
 
 TEST_F(DataManagerFixture, ASaveTooSlowToReadIsNeverOverwritten) {
-  // A pipe stands in for a save whose read does not finish.
-  ASSERT_EQ(mkfifo(GamePath().c_str(), 0600), 0);
+  PlayerModel saved;
+  saved.currentCash = 777;
+  WriteSave(saved);
+  const std::string before = DurableFile::ReadAll(GamePath());
+  faults.HoldReads();  // a disk that does not answer
   engine::LogCapture log;
   DataManager* manager = Make();
   manager->loadTimeoutSeconds = 0.3f;
+  int savingOff = 0;
+  manager->SaveProblemAction.Subscribe([&](SaveProblem problem) { savingOff += problem == SaveProblem::SavingOff; });
   manager->StartRoutine(manager->DoLoadData());
   ASSERT_TRUE(datatest::StepUntil(eng, [&] { return manager->dataLoaded; }));
   EXPECT_TRUE(log.Contains("[DataManager] Load data timed out; using default data for this session."));
   EXPECT_FALSE(manager->SavesAllowed());
   manager->playerModel().currentCash = 10;
   manager->Save();
+  manager->Save();
   EXPECT_FALSE(SaveQueue::Shared().Processing());
-  EXPECT_TRUE(std::filesystem::is_fifo(GamePath()));
+  EXPECT_EQ(savingOff, 1);  // the player is told once
 
-  // The read finishes late: its record is ignored.
-  PlayerModel late;
-  late.currentCash = 777;
-  std::string bytes = GZip::Compress(FileDataHelper::ToSaveText(late));
-  int fd = open(GamePath().c_str(), O_WRONLY);
-  ASSERT_GE(fd, 0);
-  ASSERT_EQ(write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
-  close(fd);
+  // The read finishes late: its record is ignored and the save is still the one on disk.
+  faults.ReleaseReads();
   eng.RunFor(0.5f);
   EXPECT_EQ(manager->playerModel().currentCash, 10);
-  manager->OnApplicationQuit();  // waits for the reader
+  EXPECT_EQ(DurableFile::ReadAll(GamePath()), before);
+}
+
+TEST_F(DataManagerFixture, QuittingDoesNotWaitForAReadThatNeverEnds) {
+  WriteSave(PlayerModel());
+  faults.HoldReads();
+  DataManager* manager = Make();
+  manager->loadTimeoutSeconds = 0.1f;
+  manager->StartRoutine(manager->DoLoadData());
+  ASSERT_TRUE(datatest::StepUntil(eng, [&] { return manager->dataLoaded; }));
+  manager->OnApplicationQuit();
+  engine::GameObject::DestroyImmediate(manager->gameObject());
+  eng.Step(1.0f / 60.0f);  // nothing here waits for the reader, which is still held
+  faults.ReleaseReads();
+}
+
+TEST_F(DataManagerFixture, AnUnreadableSaveIsLeftWhereItIsAndThisSessionIsNotSaved) {
+  PlayerModel saved;
+  saved.currentCash = 777;
+  WriteSave(saved);
+  const std::string before = DurableFile::ReadAll(GamePath());
+  faults.FailOpen(engine::Device::Current().PackageIdentifier(), EACCES);
+  engine::LogCapture log;
+  DataManager* manager = MakeLoaded();
+  faults.Clear();
+  EXPECT_TRUE(log.Contains("Permission denied"));
+  EXPECT_FALSE(log.Contains("Corrupted save detected"));
+  EXPECT_FALSE(manager->SavesAllowed());
+  EXPECT_EQ(manager->playerModel().currentCash, 0);
+  manager->Save();
+  WaitForSaves();
+  EXPECT_EQ(DurableFile::ReadAll(GamePath()), before);
+  EXPECT_TRUE(DurableFile::AsideCopies(GamePath()).empty());
 }
 
 TEST_F(DataManagerFixture, ADamagedSaveIsMovedAsideAndPlayStartsAfresh) {
@@ -170,10 +229,114 @@ TEST_F(DataManagerFixture, ADamagedSaveIsMovedAsideAndPlayStartsAfresh) {
   DataManager* manager = MakeLoaded();
   EXPECT_TRUE(manager->SavesAllowed());
   EXPECT_EQ(manager->playerModel().currentCash, 0);
-  EXPECT_TRUE(std::filesystem::exists(DurableFile::AsidePath(GamePath())));
+  EXPECT_EQ(DurableFile::AsideCopies(GamePath()).size(), 1u);
   manager->Save();
   WaitForSaves();
   EXPECT_NO_THROW(GZip::Decompress(DurableFile::ReadAll(GamePath())));
+}
+
+// Saved numbers at the edges of their types are brought within what the game's arithmetic holds;
+// the daily-login check and a ride's additions then run on them (this runs under UBSan too).
+TEST_F(DataManagerFixture, SavedValuesAreKeptWithinWhatTheGameCanHold) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+  struct Row {
+    const char* key;
+    Json saved;
+    std::function<int64_t(const PlayerModel&)> read;
+    int64_t expected;
+  };
+  const int32_t topLevel = datatest::GameCatalogueForTests()->playerLevels->ListExpLv.back().Id;
+  const Row rows[] = {
+      {"currentCash", kMin, [](const PlayerModel& p) { return p.currentCash; }, 0},
+      {"currentGold", -5, [](const PlayerModel& p) { return p.currentGold; }, 0},
+      {"currentAdsSkip", -1, [](const PlayerModel& p) { return p.currentAdsSkip; }, 0},
+      {"currentCash", kMax, [](const PlayerModel& p) { return p.currentCash; }, kMax},
+      {"playerExpLv", kMax, [](const PlayerModel& p) { return p.playerExpLv; }, topLevel},
+      {"playerExpLv", kMin, [](const PlayerModel& p) { return p.playerExpLv; }, 1},
+      {"playerExp", kMax, [](const PlayerModel& p) { return p.playerExp; }, SavedValueLimits::kMaxCount},
+      {"dayLogin", kMax, [](const PlayerModel& p) { return p.dayLogin; }, SavedValueLimits::kMaxCount},
+      {"dayLogin", kMin, [](const PlayerModel& p) { return p.dayLogin; }, 1},
+      {"completeCount", kMax, [](const PlayerModel& p) { return p.completeCount; }, SavedValueLimits::kMaxCount},
+      {"totalRideTime", kMin, [](const PlayerModel& p) { return p.totalRideTime; }, 0},
+      {"lastClaim", std::numeric_limits<int64_t>::min(), [](const PlayerModel& p) { return p.lastClaim; }, 0},
+      {"lastClaimPassIncome", std::numeric_limits<int64_t>::max(),
+       [](const PlayerModel& p) { return p.lastClaimPassIncome; }, SavedValueLimits::kMaxTicks},
+      {"sound", 1e30, [](const PlayerModel& p) { return static_cast<int64_t>(p.sound); }, 1},
+      {"driveType", 7, [](const PlayerModel& p) { return static_cast<int64_t>(p.driveType); }, 1},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.key) + " = " + row.saved.dump());
+    Json json = Json::parse(FileDataHelper::ToSaveText(PlayerModel()));
+    json[row.key] = row.saved;
+    std::ofstream(GamePath(), std::ios::binary) << GZip::Compress(json.dump());
+    engine::LogCapture log;
+    DataManager* manager = MakeLoaded();
+    EXPECT_EQ(row.read(manager->playerModel()), row.expected);
+    if (row.saved != Json(row.expected)) {
+      EXPECT_TRUE(log.Contains("brought within range: "));
+      EXPECT_TRUE(log.Contains(row.key));
+    }
+    engine::GameObject::DestroyImmediate(manager->gameObject());
+  }
+}
+
+TEST_F(DataManagerFixture, PlayCountsAndUpgradeLevelsAreKeptWithinRange) {
+  DataManager* first = MakeLoaded();
+  first->Save();
+  WaitForSaves();
+  Json json = Json::parse(GZip::Decompress(DurableFile::ReadAll(GamePath())));
+  json["listMode"][2]["listLevel"][0]["PlayIndex"] = std::numeric_limits<int32_t>::max();  // endless
+  json["listMode"][0]["listCampaign"][0]["listLevel"][0]["PlayIndex"] = -3;
+  json["listMode"][0]["listCampaign"][0]["listLevel"][1]["HighestScore"] = std::numeric_limits<int32_t>::min();
+  json["listBike"][0]["LvPower"] = std::numeric_limits<int32_t>::max();
+  json["listBike"][0]["LvBrake"] = -2;
+  std::ofstream(GamePath(), std::ios::binary) << GZip::Compress(json.dump());
+  engine::GameObject::DestroyImmediate(first->gameObject());
+
+  DataManager* manager = MakeLoaded();
+  EXPECT_EQ(manager->GetMode(3)->levels[0].PlayIndex, SavedValueLimits::kMaxCount);
+  CampaignModel& liberty = manager->GetMode(1)->campaigns[0];
+  EXPECT_EQ(liberty.levels[0].PlayIndex, 0);
+  EXPECT_EQ(liberty.levels[1].HighestScore, 0);
+  BikeModel* bike = manager->GetBike(1);
+  EXPECT_EQ(bike->CurLvPower, bike->MaxLvUpgrade);
+  EXPECT_EQ(bike->CurLvBrake, 0);
+}
+
+TEST_F(DataManagerFixture, APlaceTheCatalogueLacksGivesWayToTheFirstCareerLevel) {
+  struct Row {
+    const char* what;
+    std::function<void(Json&)> change;
+  };
+  const Row rows[] = {
+      {"mode", [](Json& j) { j["currentMode"] = 77; }},
+      {"campaign", [](Json& j) { j["listMode"][0]["CurCampaign"] = 9; }},
+      {"level", [](Json& j) { j["listMode"][0]["listCampaign"][0]["CurLev"] = 99; }},
+      {"level", [](Json& j) { j["currentLevel"] = 500; }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    DataManager* first = MakeLoaded();
+    first->GetMode(1)->campaigns[0].curLev = 4;
+    first->Save();
+    WaitForSaves();
+    Json json = Json::parse(GZip::Decompress(DurableFile::ReadAll(GamePath())));
+    row.change(json);
+    std::ofstream(GamePath(), std::ios::binary) << GZip::Compress(json.dump());
+    engine::GameObject::DestroyImmediate(first->gameObject());
+
+    engine::LogCapture log;
+    DataManager* manager = MakeLoaded();
+    EXPECT_TRUE(log.Contains(std::string("The saved ") + row.what));
+    EXPECT_EQ(manager->CurrentMode(), static_cast<int32_t>(MODE_TYPE::CAREER));
+    ASSERT_NE(manager->CurrentCampaign(), nullptr);
+    EXPECT_EQ(manager->CurrentCampaign()->Mode, CAMPAIGN_MODE_TYPE::LIBERTY);
+    EXPECT_EQ(manager->CurrentCampaign()->curLev, 1);
+    ASSERT_NE(manager->CurrentLevel(), nullptr);
+    EXPECT_EQ(manager->CurrentLevel()->ID, 1);
+    engine::GameObject::DestroyImmediate(manager->gameObject());
+  }
 }
 
 TEST_F(DataManagerFixture, DailyRewardRollsOverAtTheFirstUtcMidnightAfterTheClaim) {
@@ -231,21 +394,33 @@ TEST_F(DataManagerFixture, RestartingOnTheSameDayGivesNoSecondFreeSpin) {
 TEST_F(DataManagerFixture, AFullDiskRaisesTheDiskFullEventOncePerFailedSave) {
   DataManager* manager = MakeLoaded();
   int raised = 0;
+  std::vector<SaveProblem> told;
   manager->DiskFullAction.Subscribe([&] { ++raised; });
+  manager->SaveProblemAction.Subscribe([&](SaveProblem problem) { told.push_back(problem); });
   engine::LogCapture log;
 
-  std::filesystem::create_symlink("/dev/full", DurableFile::TempPath(GamePath()));
+  faults.FailWrites(ENOSPC);
   manager->Save();
   WaitForSaves();
-  EXPECT_EQ(raised, 1);
-  EXPECT_EQ(log.Count("SAVE GAME ERROR: "), 1);
+  manager->Save();
+  WaitForSaves();
+  EXPECT_EQ(raised, 2);
+  EXPECT_EQ(log.Count("SAVE GAME ERROR: "), 2);
 
   // Any other failure is logged but is not a full disk.
-  std::filesystem::create_directory(DurableFile::TempPath(GamePath()));
+  faults.Clear();
+  faults.FailOpen(".tmp", EACCES);
   manager->Save();
   WaitForSaves();
-  EXPECT_EQ(raised, 1);
-  EXPECT_EQ(log.Count("SAVE GAME ERROR: "), 2);
+  faults.Clear();
+  faults.FailWrites(EIO);
+  manager->Save();
+  WaitForSaves();
+  EXPECT_EQ(raised, 2);
+  EXPECT_EQ(log.Count("SAVE GAME ERROR: "), 4);
+  // The player is told once for each cause.
+  EXPECT_EQ(told, (std::vector<SaveProblem>{SaveProblem::DiskFull, SaveProblem::FolderNotWritable,
+                                            SaveProblem::WriteFailed}));
 }
 
 TEST_F(DataManagerFixture, BikeLookupsWrapAroundTheCatalogue) {

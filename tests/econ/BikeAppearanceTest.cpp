@@ -3,7 +3,7 @@
 #include <string>
 
 #include "EconomyWorld.h"
-#include "art/BikeArt.h"
+#include "core/art/BikeArt.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshRenderer.h"
 #include "ride/progression/BikeCustomGaraInfo.h"

@@ -8,6 +8,8 @@
 
 #include "core/data/FileDataHelper.h"
 #include "core/ui/UIManager.h"
+#include "ride/services/RideServices.h"
+#include "screens/GameRideScreens.h"
 #include "engine/core/Device.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
@@ -47,6 +49,7 @@ EconomyWorld::EconomyWorld(std::shared_ptr<const Orvane::GameCatalogue> catalogu
   toast->message = engine::GameObject::Create("Message", toast->gameObject())->AddComponent<engine::Text>();
   toast->gameObject()->SetActive(false);
   screens->AddComponent<Orvane::UIManager>();
+  RideServices::Current().UseScreens(std::make_unique<Orvane::GameRideScreens>());
   data->Save();
 }
 

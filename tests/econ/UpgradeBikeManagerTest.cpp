@@ -105,6 +105,35 @@ TEST_F(UpgradeBikeManagerTest, AnUpgradePaysTheCurrentLevelsPriceAndRaisesThatLe
   EXPECT_FLOAT_EQ(feedback->effects[0].z, 5);
 }
 
+TEST_F(UpgradeBikeManagerTest, EachTypeRaisesOnlyItsOwnLevel) {
+  struct Case {
+    UPGRADE_TYPE type;
+    int Orvane::BikeModel::*level;
+  };
+  const Case cases[] = {{UPGRADE_TYPE::MaxSpeed, &Orvane::BikeModel::CurLvSpeed},
+                        {UPGRADE_TYPE::Power, &Orvane::BikeModel::CurLvPower},
+                        {UPGRADE_TYPE::Handling, &Orvane::BikeModel::CurLvHandling},
+                        {UPGRADE_TYPE::Brake, &Orvane::BikeModel::CurLvBrake}};
+  for (const Case& c : cases) {
+    Orvane::BikeModel before = *bike;
+    world.player().currentCash = 1000;
+    upgrades->Upgrade(*bike, c.type);
+    EXPECT_EQ((*bike).*c.level, before.*c.level + 1) << static_cast<int>(c.type);
+    for (const Case& other : cases) {
+      if (other.level != c.level) {
+        EXPECT_EQ((*bike).*other.level, before.*other.level) << static_cast<int>(c.type);
+      }
+    }
+  }
+}
+
+TEST_F(UpgradeBikeManagerTest, AnUnknownTypeUpgradesNothingAndChargesNothing) {
+  world.player().currentCash = 1000;
+  upgrades->Upgrade(*bike, static_cast<UPGRADE_TYPE>(9));
+  EXPECT_EQ(world.player().currentCash, 1000);
+  EXPECT_TRUE(feedback->effects.empty());
+}
+
 TEST_F(UpgradeBikeManagerTest, TheTopSpeedLevelRisesButNoRideValueReadsIt) {
   world.player().currentCash = 1000;
   upgrades->Upgrade(*bike, UPGRADE_TYPE::MaxSpeed);

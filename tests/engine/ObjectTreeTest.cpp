@@ -16,9 +16,9 @@ struct Target : engine::ComponentOf<Target> {
 struct Pointer : engine::ComponentOf<Pointer> {
   Ref<Target> target;
   Ref<GameObject> object;
-  void OnCloned(const engine::CloneMap& map) override {
-    map.Remap(target);
-    map.Remap(object);
+  void Refs(engine::RefVisitor& visit) override {
+    visit(target);
+    visit(object);
   }
 };
 struct Marker {

@@ -97,8 +97,26 @@ TEST(MathfTest, SmoothDampSettlesOnTheTargetWithoutOvershoot) {
   EXPECT_LE(highest, 100.0f);
 }
 
-TEST(DeviceTest, DataFolderFollowsXdgDataHome) {
+TEST(DeviceTest, DataFolderFollowsXdgDataHomeAndThePackageIdentifier) {
+  engine::Device& device = engine::Device::Current();
+  const std::string before = device.PackageIdentifier();
+  EXPECT_EQ(before, "engine_tests");  // the program's name until the game names itself
   setenv("XDG_DATA_HOME", "/tmp/xdg-test", 1);
-  EXPECT_EQ(engine::Device::DefaultDataFolder(), std::filesystem::path("/tmp/xdg-test/com.orvane.moto"));
+  device.SetPackageIdentifier("com.example.game");
+  EXPECT_EQ(device.DataFolder(), std::filesystem::path("/tmp/xdg-test/com.example.game"));
+  device.SetDataFolder("/tmp/elsewhere");
+  EXPECT_EQ(device.DataFolder(), std::filesystem::path("/tmp/elsewhere"));
   unsetenv("XDG_DATA_HOME");
+  device.SetPackageIdentifier(before);
+}
+
+TEST(DeviceTest, APackageIdentifierThatIsNoPlainNameIsRefused) {
+  engine::Device& device = engine::Device::Current();
+  const std::string before = device.PackageIdentifier();
+  engine::LogCapture log;
+  for (const char* bad : {"", ".", "..", "com/example", "/etc"}) {
+    device.SetPackageIdentifier(bad);
+    EXPECT_EQ(device.PackageIdentifier(), before) << bad;
+  }
+  EXPECT_EQ(log.CountLevel(engine::LogLevel::Error), 5);
 }

@@ -4,6 +4,7 @@
 #include "core/pool/Singleton.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 
 using engine::GameObject;
@@ -13,6 +14,15 @@ namespace {
 struct Manager : Orvane::Singleton<Manager> {};
 struct Survivor : Orvane::PersistentSingleton<Survivor> {};
 struct Latest : Orvane::StaticInstance<Latest> {};
+
+// A component class a singleton builds on, counting its own steps.
+struct Counted : engine::Component {
+  inline static int awakes = 0, destroys = 0, quits = 0;
+  void Awake() override { ++awakes; }
+  void OnDestroy() override { ++destroys; }
+  void OnApplicationQuit() override { ++quits; }
+};
+struct CountedManager : Orvane::StaticInstance<CountedManager, Counted> {};
 
 class SingletonTest : public ::testing::Test {
  protected:
@@ -43,10 +53,45 @@ TEST_F(SingletonTest, DestroyingTheInstanceClearsIt) {
   EXPECT_EQ(Manager::Instance(), nullptr);
 }
 
-TEST_F(SingletonTest, StaticInstanceTakesTheLatest) {
-  GameObject::Create("A")->AddComponent<Latest>();
+TEST_F(SingletonTest, StaticInstanceTakesTheLatestAndOnlyTheLatestGoingClearsIt) {
+  Latest* first = GameObject::Create("A")->AddComponent<Latest>();
   Latest* second = GameObject::Create("B")->AddComponent<Latest>();
   EXPECT_EQ(Latest::Instance(), second);
+
+  GameObject::Destroy(first->gameObject());
+  eng.Step(1.0f / 60);
+  EXPECT_EQ(Latest::Instance(), second);
+
+  GameObject::Destroy(second->gameObject());
+  eng.Step(1.0f / 60);
+  EXPECT_EQ(Latest::Instance(), nullptr);
+}
+
+TEST_F(SingletonTest, ARequiredManagerThatIsMissingIsLoggedOnceUntilOneHasComeAndGone) {
+  engine::LogCapture log;
+  EXPECT_EQ(Manager::Required("saving"), nullptr);
+  EXPECT_EQ(Manager::Required("saving again"), nullptr);
+  ASSERT_EQ(log.CountLevel(engine::LogLevel::Error), 1);
+  EXPECT_EQ(log.Lines()[0].message, "Manager.Instance is NULL! (saving)");
+
+  Manager* manager = GameObject::Create("Only")->AddComponent<Manager>();
+  EXPECT_EQ(Manager::Required("saving"), manager);
+  GameObject::Destroy(manager->gameObject());
+  eng.Step(1.0f / 60);
+  EXPECT_EQ(Manager::Required("loading"), nullptr);
+  EXPECT_EQ(log.CountLevel(engine::LogLevel::Error), 2);
+  EXPECT_TRUE(log.Contains("Manager.Instance is NULL! (loading)"));
+}
+
+TEST_F(SingletonTest, TheClassASingletonBuildsOnKeepsItsOwnSteps) {
+  CountedManager* manager = GameObject::Create("Counted")->AddComponent<CountedManager>();
+  EXPECT_EQ(Counted::awakes, 1);
+  EXPECT_EQ(CountedManager::Instance(), manager);
+  eng.Quit();
+  EXPECT_EQ(Counted::quits, 1);
+  EXPECT_EQ(CountedManager::Instance(), nullptr);
+  eng.Step(1.0f / 60);
+  EXPECT_EQ(Counted::destroys, 1);
 }
 
 TEST_F(SingletonTest, PersistentSingletonSurvivesASceneLoad) {

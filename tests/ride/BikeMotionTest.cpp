@@ -111,10 +111,12 @@ TEST(BikeBrakeTest, BrakingStopsAtBaseSpeedUnlessTheBikeTookASmallHit) {
 TEST_F(BikeMotionTest, HardSteeringHalvesTheGainFromThirdGearOn) {
   Ride(4, 200);
   bike().currentGear = 3;
-  bike().currentSpeed = 100;
+  // Within third gear's range, where the gear holds on the throttle.
+  const float start = bike().speedAtGears[3] + 5;
+  bike().currentSpeed = start;
   ride.Throttle(true);
   ride.Frame();
-  float straightGain = bike().currentSpeed - 100;
+  float straightGain = bike().currentSpeed - start;
   ride.Input().SteerRightPressed(true);
   ride.RunUntil([] { return InputController::steeringAngle > 0.3f; }, 1);
   float before = bike().currentSpeed;

@@ -3,6 +3,7 @@
 #include "RideSandbox.h"
 #include "engine/core/GameObject.h"
 #include "ride/BikeController.h"
+#include "ride/CameraController.h"
 #include "ride/BotController.h"
 #include "ride/BotSpawnController.h"
 #include "ride/FinishPoint.h"
@@ -218,4 +219,53 @@ TEST(LevelRulesTest, MissionResultsAtTheirBoundaries) {
     EXPECT_EQ(LevelController::MissionResult(level, c.nearMisses, c.timePlayed), c.passed)
         << EnumName(c.type) << " " << c.nearMisses << " " << c.timePlayed;
   }
+}
+
+// The bike is put back in lane 1 where it was along the road; the cars it would land in go first.
+TEST(CrashFlowTest, ARevivePutsTheBikeBackOnlyOnceTheCarsAtThatSpotAreGone) {
+  RideSandbox ride;
+  ASSERT_TRUE(ride.StartCampaignLevel(CAMPAIGN_MODE_TYPE::LIBERTY, 1));
+  ride.ClearTraffic();
+  struct Case {
+    float x, ahead;
+    bool cleared;
+  };
+  const Case cases[] = {
+      {1.9f, 0, true},    {1.9f, 4, true},     {1.9f, -6, true},    {3.0f, 2, true},
+      {1.9f, 12, false},  {1.9f, -12, false},  {5.4f, 0, false},    {-1.9f, 0, false},
+  };
+  std::vector<BotController*> cars;
+  for (const Case& c : cases) cars.push_back(ride.Traffic().SpawnBot(c.x, c.ahead));
+  float z = ride.Bike().GetPosition().z;
+  ride.Bike().SetBikeHitsBot();
+  EXPECT_EQ(ride.Bike().GetPosition().x, 1.9f);
+  EXPECT_EQ(ride.Bike().GetPosition().z, z);
+  for (size_t i = 0; i < cars.size(); ++i) {
+    SCOPED_TRACE(std::to_string(cases[i].x) + " " + std::to_string(cases[i].ahead));
+    ASSERT_NE(cars[i], nullptr);
+    EXPECT_EQ(cars[i]->gameObject()->activeSelf(), !cases[i].cleared);
+  }
+}
+
+// A lens inside a car (the hood camera as the bike passes through one) sees no car model from inside.
+TEST(CrashFlowTest, ACarIsNotDrawnWhileTheCameraIsInsideIt) {
+  RideSandbox ride;
+  ASSERT_TRUE(ride.StartCampaignLevel(CAMPAIGN_MODE_TYPE::LIBERTY, 1));
+  ride.ClearTraffic();
+  ride.Frame();
+  engine::GameObject* lens = engine::GameObject::Find("MoveCam")->GetComponent<CameraController>()->cam.Get();
+  engine::Vec3 at = lens->transform().position();
+  BotController* car = ride.Traffic().SpawnBot(at.x, at.z - ride.Bike().GetPosition().z);
+  ASSERT_NE(car, nullptr);
+  car->isPlay = false;
+  ride.Frame();
+  EXPECT_FALSE(car->model->activeSelf());
+  car->transform().SetPosition(at + engine::Vec3{0, 0, 15});
+  ride.Frame();
+  EXPECT_TRUE(car->model->activeSelf());
+  // A car back from the pool is drawn whatever the lens saw last.
+  car->transform().SetPosition(at);
+  ride.Frame();
+  car->ResetBotForPool();
+  EXPECT_TRUE(car->model->activeSelf());
 }

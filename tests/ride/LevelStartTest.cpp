@@ -1,65 +1,30 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <chrono>
-#include <filesystem>
-#include <thread>
-
-#include "core/app/MainSceneBuilder.h"
-#include "core/app/RouteController.h"
+#include "app/RouteController.h"
 #include "core/data/DataManager.h"
-#include "core/data/FileDataHelper.h"
-#include "core/app/UILoading.h"
-#include "core/ui/GameplayUI.h"
-#include "core/ui/MenuMainUI.h"
-#include "core/ui/SelectModeUI.h"
 #include "core/ui/UIManager.h"
 #include "core/ui/UIToast.h"
-#include "engine/core/Device.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
+#include "engine/ui/EventSystem.h"
 #include "ride/BikeController.h"
 #include "ride/InputController.h"
 #include "ride/LevelController.h"
 #include "ride/progression/IngameCalculator.h"
-
-namespace fs = std::filesystem;
+#include "screens/GameplayUI.h"
+#include "screens/MenuMainUI.h"
+#include "screens/SelectModeUI.h"
+#include "screens/UILoading.h"
+#include "screens/WinMissionUI.h"
+#include "support/MainSceneFixture.h"
 
 namespace {
 
-// The game's own main scene over a fresh save folder, started up to the garage.
-class LevelStartTest : public ::testing::Test {
+// The game's own main scene over a fresh save folder.
+class LevelStartTest : public MainSceneFixture {
  protected:
-  LevelStartTest() {
-    fs::create_directories(folder);
-    engine::Device::Current().SetDataFolder(folder);
-    Orvane::MainSceneBuilder::RegisterScenes(eng.scenes());
-    eng.scenes().LoadScene("1_MainScene");
-  }
-  ~LevelStartTest() override {
-    Orvane::FileDataHelper::FlushSaves();
-    fs::remove_all(folder);
-  }
-
-  // The save folder is read on a worker thread, so the start-up wait runs on the wall clock.
-  bool StartUp() {
-    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!Orvane::RouteController::Instance()->InitDone() || eng.time().time < 9) {
-      if (std::chrono::steady_clock::now() > end) return false;
-      eng.Step(1.0f / 60);
-      std::this_thread::yield();
-    }
-    return true;
-  }
   std::string LoadedScene() {
     engine::Scene* scene = eng.scenes().GetSceneAt(1);
     return scene ? scene->name() : "";
   }
-
-  fs::path folder = fs::temp_directory_path() / ("orvane-levelstart-" + std::to_string(::getpid()));
-  engine::LogCapture log;
-  engine::Engine eng;
 };
 
 }  // namespace
@@ -146,7 +111,7 @@ TEST_F(LevelStartTest, TheRideTakesTheScreenFromTheLoadingScreen) {
   EXPECT_FALSE(ui.GetUI<Orvane::UILoading>()->gameObject()->activeSelf());
 }
 
-TEST_F(LevelStartTest, WithNoResultScreenYetAFinishedRideGoesHome) {
+TEST_F(LevelStartTest, AFinishedRideShowsTheMissionResultWhoseNextStartsLevelTwo) {
   ASSERT_TRUE(StartUp());
   Orvane::DataManager& data = *Orvane::DataManager::Instance();
   Orvane::RouteController& route = *Orvane::RouteController::Instance();
@@ -154,6 +119,9 @@ TEST_F(LevelStartTest, WithNoResultScreenYetAFinishedRideGoesHome) {
   LevelController& level = *LevelController::Instance();
   ASSERT_TRUE(eng.RunUntil([&] { return level.GetBike() != nullptr && !route.coroutineRuning; }, 10));
   level.CompleteLevel();
-  ASSERT_TRUE(eng.RunUntil([&] { return LoadedScene() == "2_GarageScene" && !route.coroutineRuning; }, 30));
-  EXPECT_TRUE(Orvane::UIManager::Instance()->GetUI<Orvane::MenuMainUI>()->gameObject()->activeSelf());
+  auto* result = Orvane::UIManager::Instance()->GetUI<Orvane::WinMissionUI>();
+  ASSERT_TRUE(eng.RunUntil([&] { return result->isShow && !result->animating && result->BtnNext->interactable; }, 30));
+  EXPECT_TRUE(engine::EventSystem::Current().Click("WinMissionUI/BtnNext"));
+  ASSERT_TRUE(eng.RunUntil([&] { return level.level && level.level->ID == 2 && level.GetBike(); }, 30));
+  EXPECT_TRUE(result->isBackToSellect);
 }

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "ride/InputController.h"
+#include "ride/LevelController.h"
+#include "ride/progression/IngameCalculator.h"
 #include "ride/services/RideServices.h"
 
 int RecordingRide::Count(const std::string& call) const {
@@ -24,7 +27,7 @@ void RecordingRide::ShowIngameAnim(bool play) {
 }
 void RecordingRide::AnimResume() {
   calls.push_back("AnimResume");
-  InstantCountdownHud::AnimResume();
+  CountDownDone();
 }
 void RecordingRide::ShowWin() { calls.push_back("ShowWin"); }
 void RecordingRide::SetTxtComplete(bool passed) {
@@ -40,6 +43,7 @@ void RecordingRide::ShowMissionResult(bool isWin) {
 void RecordingRide::ShowRideResult() { calls.push_back("ShowRideResult"); }
 void RecordingRide::ShowCrashReviveOffer() { calls.push_back("ShowCrashReviveOffer"); }
 void RecordingRide::RaceAgainFromTheme() { calls.push_back("RaceAgainFromTheme"); }
+void RecordingRide::Toast(const std::string& message, float) { calls.push_back("Toast " + message); }
 
 void RecordingRide::ShowInter(const std::string& placement, std::function<void()> onSuccess, bool isShow) {
   calls.push_back("ShowInter:" + placement + (isShow ? ":show" : ":noshow"));
@@ -77,6 +81,23 @@ void RecordingRide::LevelReplay(const std::string&, const std::string&, const st
 void RecordingRide::LevelNext(const std::string&, const std::string&, const std::string&, const std::string&,
                               const std::string&) {
   calls.push_back("LevelNext");
+}
+
+void RecordingRide::LevelQuit(const std::string&, const std::string&, const std::string&, const std::string&,
+                              const std::string&, const std::string&) {
+  calls.push_back("LevelQuit");
+}
+
+void RecordingRide::CountDownDone() {
+  LevelController* level = LevelController::Instance();
+  if (!level) return;
+  if (isOutChallenge_) {
+    level->OnResume();
+    return;
+  }
+  isOutChallenge_ = true;
+  if (InputController* input = level->input.Get()) input->SetControllActive(true);
+  if (IngameCalculator* calculator = level->ingameCal.Get()) calculator->StartCalculate();
 }
 
 void RecordingRide::PlaySound(Sound sound) { calls.push_back("PlaySound:" + std::to_string(static_cast<int>(sound))); }

@@ -7,6 +7,7 @@
 #include "RideSandbox.h"
 #include "core/data/FileDataHelper.h"
 #include "core/data/PlayerModel.h"
+#include "engine/core/Device.h"
 #include "engine/core/GameObject.h"
 #include "ride/LevelController.h"
 #include "ride/progression/CurrencyManager.h"
@@ -19,7 +20,7 @@ namespace {
 // The record as the save file holds it now.
 std::optional<Orvane::PlayerModel> ReadSave(engine::Engine& eng) {
   Orvane::FileDataHelper::FlushSaves();
-  auto load = Orvane::FileDataHelper::LoadAsync<Orvane::PlayerModel>(Orvane::DataManager::SAVEFILE);
+  auto load = Orvane::FileDataHelper::LoadAsync<Orvane::PlayerModel>(engine::Device::Current().PackageIdentifier());
   auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (!load->Done() && std::chrono::steady_clock::now() < end) {
     eng.Step(RideSandbox::kFrame);

@@ -3,12 +3,12 @@
 #include "RideSandbox.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/ParticleSystem.h"
 #include "ride/BikeController.h"
 #include "ride/FinishPoint.h"
 #include "ride/InputController.h"
 #include "ride/LevelController.h"
 #include "ride/MapGenController.h"
-#include "ride/ParticleEffect.h"
 #include "ride/ParticleManager.h"
 #include "ride/WeatherController.h"
 #include "ride/scenes/RidePrefabs.h"
@@ -22,13 +22,13 @@ int PlayingCopies(ParticleType type) {
   int playing = 0;
   for (size_t i = 0; i < holder->childCount(); ++i) {
     GameObject* copy = holder->GetChild(i);
-    auto* effect = copy->GetComponent<ParticleEffect>();
+    auto* effect = copy->GetComponent<engine::ParticleSystem>();
     if (copy->name() == ParticleTypeName(type) && copy->activeSelf() && effect->isPlaying()) ++playing;
   }
   return playing;
 }
 
-ParticleEffect& Snow(RideSandbox& ride) {
+engine::ParticleSystem& Snow(RideSandbox& ride) {
   return *ride.Bike().gameObject()->GetComponentInChildren<WeatherController>()->parSnow;
 }
 
@@ -129,6 +129,8 @@ TEST(RoadTest, SnowFollowsTheMapThatWasLoaded) {
     RideSandbox ride;
     ASSERT_TRUE(ride.StartCampaignLevel(CAMPAIGN_MODE_TYPE::LIBERTY, 2, c.scene));
     EXPECT_EQ(Snow(ride).isPlaying(), c.snow) << EnumName(c.scene);
+    ride.Run(1);
+    EXPECT_EQ(Snow(ride).particleCount() > 100, c.snow) << EnumName(c.scene);
   }
 }
 
@@ -152,5 +154,44 @@ TEST(RoadTest, EdgeSparksStopWithACrashOrAPause) {
     }
     ride.Run(0.6f);
     EXPECT_EQ(PlayingCopies(ParticleType::BikeRub), 0);
+  }
+}
+
+TEST(RoadTest, PlayedParticlesGoBackToThePoolAfterTheirDurationAndLongestLife) {
+  RideSandbox ride;
+  ASSERT_TRUE(ride.StartEmptyRoad());
+  ParticleManager& particles = *ParticleManager::Instance();
+  GameObject* holder = particles.Holder.Get();
+  particles.PlayParticle(ParticleType::FireworkWin, {-7, 0, 100});
+  particles.PlayParticle(ParticleType::FireworkWin, {7, 0, 100});
+  ASSERT_EQ(holder->childCount(), 2u);
+  auto* copy = holder->GetChild(0)->GetComponent<engine::ParticleSystem>();
+  EXPECT_EQ(copy->transform().position(), (engine::Vec3{-7, 0, 100}));
+  ride.Run(0.5f);
+  EXPECT_GT(copy->particleCount(), 0);  // the burst is in the air
+  EXPECT_EQ(PlayingCopies(ParticleType::FireworkWin), 2);
+  ride.Run(copy->duration + copy->startLifetime.max);
+  EXPECT_FALSE(copy->gameObject()->activeSelf());
+  EXPECT_EQ(copy->particleCount(), 0);
+  particles.PlayParticle(ParticleType::FireworkWin, {0, 0, 200});
+  EXPECT_EQ(holder->childCount(), 2u);  // a pooled copy played again
+  EXPECT_EQ(PlayingCopies(ParticleType::FireworkWin), 1);
+}
+
+TEST(RoadTest, TheWinSequenceFiresSevenPairsOfFireworksAheadOfTheBike) {
+  RideSandbox ride;
+  ASSERT_TRUE(ride.StartCampaignLevel(CAMPAIGN_MODE_TYPE::LIBERTY, 1));
+  ride.Level().CompleteLevel();
+  GameObject* holder = ParticleManager::Instance()->Holder.Get();
+  ASSERT_TRUE(ride.eng.RunUntil([&] { return holder->childCount() > 0; }, 5));
+  float startZ = ride.Bike().GetPosition().z;  // when the first pair goes up
+  ride.Run(7 * 0.2f);
+  ASSERT_EQ(holder->childCount(), 14u);
+  for (size_t i = 0; i < 14; ++i) {
+    auto* firework = holder->GetChild(i)->GetComponent<engine::ParticleSystem>();
+    engine::Vec3 at = firework->transform().position();
+    EXPECT_FLOAT_EQ(std::abs(at.x), 7) << i;
+    EXPECT_NEAR(at.z, startZ + 50 + 15 * static_cast<float>(i / 2), 1.0f) << i;
+    EXPECT_GT(firework->particleCount(), 0) << i;
   }
 }

@@ -124,7 +124,7 @@ TEST(TrafficSpawnerTest, CarsDriveAtAFifthToAQuarterOfTheBikesSpeedButNeverBelow
   BotController* fast = Cars(ride.Traffic()).back();
   EXPECT_GE(fast->speedMax, 40);
   EXPECT_LE(fast->speedMax, 50);
-  EXPECT_EQ(fast->curSpeedZ, fast->speedMax);
+  EXPECT_EQ(fast->curSpeedZ, 12);  // a new car sets off at its own speed and approaches speedMax
 }
 
 TEST(TrafficSpawnerTest, OncomingCarsTurnAroundOnlyOnTwoWayRoads) {

@@ -1,6 +1,6 @@
 #include "StartUpFixture.h"
-#include "core/app/UILanguage.h"
-#include "core/app/UISelectAge.h"
+#include "screens/UILanguage.h"
+#include "screens/UISelectAge.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app/RaceScenes.h"
+#include "ride/scenes/RaceScenes.h"
 
 namespace fs = std::filesystem;
 
@@ -62,11 +62,12 @@ TEST_F(FirstStartRunTest, ANewPlayerGoesFromLoadingThroughTheAgeScreenIntoLevelO
 }
 
 TEST_F(FirstStartRunTest, ClickingThroughTheAgeScreenStartsLevelOneBeforeTheCountdownWould) {
-  // The age screen is up about 3 s into the run and would close itself 10 s later.
-  std::ofstream(scratch / "age.txt") << "5 click UISelectAge/BtnNext\n"
-                                        "5.5 click UISelectAge/BtnNext\n"
-                                        "6.5 click UISelectAge/BtnDone\n";
-  ASSERT_EQ(Run("--seconds 10 --script '" + (scratch / "age.txt").string() + "'"), 0) << output;
+  // The age screen is up about 6.5 s into the run, after the 3 s splash advertisement, and would
+  // close itself 10 s later.
+  std::ofstream(scratch / "age.txt") << "8.5 click UISelectAge/BtnNext\n"
+                                        "9 click UISelectAge/BtnNext\n"
+                                        "10 click UISelectAge/BtnDone\n";
+  ASSERT_EQ(Run("--seconds 13.5 --script '" + (scratch / "age.txt").string() + "'"), 0) << output;
   EXPECT_EQ(Milestones(), kFirstStart) << output;
   EXPECT_TRUE(fs::exists(dataDir / "com.orvane.moto.gd")) << "the age was saved";
 }

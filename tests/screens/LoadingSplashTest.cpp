@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/app/UILoadingSplash.h"
+#include "screens/UILoadingSplash.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"

@@ -6,6 +6,7 @@
 
 #include "core/ui/GameStateManager.h"
 #include "core/ui/UIManager.h"
+#include "screens/MenuShortcuts.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -49,6 +50,7 @@ class ScreenFixture : public ::testing::Test {
   }
 
   Orvane::UIManager* Build() {
+    root->AddComponent<Orvane::MenuShortcuts>();
     ui = root->AddComponent<Orvane::UIManager>();
     eng.Step(kFrame);
     return ui;

@@ -1,6 +1,6 @@
 #pragma once
 #include "ScreenFixture.h"
-#include "core/app/RouteController.h"
+#include "app/RouteController.h"
 #include "core/data/DataManager.h"
 #include "engine/core/Device.h"
 #include "services/ads/AdsController.h"

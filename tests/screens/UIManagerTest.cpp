@@ -1,9 +1,9 @@
 #include <vector>
 
 #include "ScreenFixture.h"
-#include "core/ui/MenuMainUI.h"
-#include "core/ui/UIGarage.h"
-#include "core/ui/UITop.h"
+#include "screens/MenuMainUI.h"
+#include "screens_earlier/UIGarage.h"
+#include "screens/UITop.h"
 #include "engine/core/Log.h"
 
 using Orvane::GAME_STATE;

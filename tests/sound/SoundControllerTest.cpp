@@ -72,4 +72,17 @@ TEST_F(SoundControllerTest, ButtonsPresentAtItsCreationClick) {
   EXPECT_EQ(clicks->PoolHolder->childCount(), 1u);
 }
 
+// The global listener and a button's own press effect both ask for the click: one is heard,
+// and the next frame's press clicks again.
+TEST_F(SoundControllerTest, OnePressClicksOnce) {
+  SoundController* controller = MakeController(kSoundCount);
+  SoundSpawner* clicks = controller->Spawners[static_cast<int>(Sound::CLick)].Get();
+  controller->PlaySound(Sound::CLick);
+  controller->PlaySound(Sound::CLick);
+  EXPECT_EQ(clicks->PoolHolder->childCount(), 1u);
+  eng.Step(1.0f / 60);
+  controller->PlaySound(Sound::CLick);
+  EXPECT_EQ(clicks->PoolHolder->childCount(), 2u);
+}
+
 }  // namespace

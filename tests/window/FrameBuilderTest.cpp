@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -9,6 +11,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderWorld.h"
 
@@ -129,4 +132,107 @@ TEST_F(FrameBuilderTest, CamerasDrawInDepthOrderAndADisabledOneNotAtAll) {
   ASSERT_EQ(frame.views.size(), 2u);
   float f40 = 1.0f / std::tan(20 * engine::Mathf::kDeg2Rad);
   EXPECT_NEAR(frame.views[0].projection.at(1, 1), f40, 1e-4f);
+}
+
+TEST_F(FrameBuilderTest, SeeThroughCopiesGoOutAfterTheOpaqueOnesInBatchesOfTheirOwn) {
+  Place(ball, {0, 0, 10}, {1, 1, 1, 0.35f});
+  Place(cube, {0, 0, 14}, {1, 0, 0});
+  Place(cube, {2, 0, 12}, {1, 0, 0, 0.5f});
+  Place(ball, {-2, 0, 12});
+  engine::RenderFrame frame = Build();
+  const auto& batches = frame.views[0].batches;
+  ASSERT_EQ(batches.size(), 4u);
+  struct Expected {
+    bool translucent;
+    size_t copies;
+  };
+  const Expected expected[] = {{false, 1}, {false, 1}, {true, 1}, {true, 1}};
+  for (size_t i = 0; i < batches.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(batches[i].translucent, expected[i].translucent);
+    EXPECT_EQ(batches[i].instances.size(), expected[i].copies);
+    for (const auto& copy : batches[i].instances) EXPECT_EQ(copy.slotColors[0].a < 1, batches[i].translucent);
+  }
+}
+
+TEST_F(FrameBuilderTest, EachBatchNamesTheLocalLightsThatReachItsCopies) {
+  auto lamp = [](Vec3 at, engine::LightType type, float range) {
+    auto* light = GameObject::Create("Lamp")->AddComponent<engine::Light>();
+    light->type = type;
+    light->range = range;
+    light->transform().localPosition = at;
+    return light;
+  };
+  lamp({0, 0, 10}, engine::LightType::Point, 5);
+  lamp({0, 0, 50}, engine::LightType::Spot, 20);  // shines along +z, away from what lies nearer
+  Place(cube, {0, 0, 12});   // by the point light
+  Place(cube, {1, 0, 9});    // by it too: the same draw
+  Place(cube, {0, 0, 30});   // out of the point light's range, behind the spot light
+  Place(cube, {0, 0, 60});   // in front of the spot light
+  Place(cube, {0, 0, 65.4f});  // its corner is within the spot light's range
+  engine::RenderFrame frame = Build();
+  ASSERT_EQ(frame.lights.size(), 2u);
+  uint32_t point = frame.lights[0].type == engine::LightType::Point ? 1u : 2u, spot = 3u - point;
+  std::map<uint32_t, size_t> copiesByLights;
+  for (const auto& batch : frame.views[0].batches) copiesByLights[batch.lights] += batch.instances.size();
+  EXPECT_EQ(copiesByLights, (std::map<uint32_t, size_t>{{0u, 1u}, {point, 2u}, {spot, 2u}}));
+}
+
+TEST_F(FrameBuilderTest, CopiesThatLightsWorkedOutPerVertexReachAreDrawnCutIntoCells) {
+  engine::MeshBuilder b;
+  b.SetCellSize(1).FlatQuad({0, 0, 0}, 4, 4);
+  std::shared_ptr<const engine::Mesh> floor = b.Build();
+  auto lamp = [](Vec3 at, engine::LightRenderMode mode) {
+    auto* light = GameObject::Create("Lamp")->AddComponent<engine::Light>();
+    light->type = engine::LightType::Point;
+    light->range = 5;
+    light->renderMode = mode;
+    light->transform().localPosition = at;
+  };
+  lamp({0, 3, 10}, engine::LightRenderMode::PerVertex);
+  lamp({0, 3, 30}, engine::LightRenderMode::PerPixel);
+  Place(floor, {0, 0, 10});  // under the per-vertex lamp
+  Place(floor, {0, 0, 30});  // under the per-pixel one
+  Place(floor, {0, 0, 50});  // in the dark
+  Place(cube, {1, 0, 10});   // nothing to cut: as it is
+  engine::RenderFrame frame = Build();
+  ASSERT_EQ(frame.lights.size(), 2u);
+  uint32_t perVertex = frame.lights[0].perVertex ? 1u : 2u;
+  EXPECT_EQ(frame.perVertexLights(), perVertex);
+  std::map<std::pair<const engine::Mesh*, uint32_t>, size_t> copies;
+  for (const auto& batch : frame.views[0].batches) copies[{batch.mesh.get(), batch.lights}] += batch.instances.size();
+  EXPECT_EQ(copies, (std::map<std::pair<const engine::Mesh*, uint32_t>, size_t>{{{floor->cells().get(), perVertex}, 1u},
+                                                                                {{floor.get(), 3u - perVertex}, 1u},
+                                                                                {{floor.get(), 0u}, 1u},
+                                                                                {{cube.get(), perVertex}, 1u}}));
+}
+
+TEST_F(FrameBuilderTest, ParticlesGoOutInOneBatchPerBlendKindTheAlphaOnesFarthestFirst) {
+  auto emitter = [](Vec3 at, engine::ParticleBlend blend, int count) {
+    auto* system = GameObject::Create("Emitter")->AddComponent<engine::ParticleSystem>();
+    system->transform().localPosition = at;
+    system->blend = blend;
+    system->rateOverTime = 0;
+    system->startSpeed = {0, 0};
+    system->bursts = {{0, count}};
+    system->startLifetime = {10, 10};
+    system->Play();
+    return system;
+  };
+  emitter({0, 0, 10}, engine::ParticleBlend::Additive, 3);
+  emitter({1, 0, 30}, engine::ParticleBlend::Additive, 2);
+  emitter({0, 0, 8}, engine::ParticleBlend::Alpha, 1);
+  emitter({0, 1, 20}, engine::ParticleBlend::Alpha, 1);
+  emitter({0, 0, -10}, engine::ParticleBlend::Alpha, 4);  // behind the camera
+  eng.Step(1.0f / 60);
+  engine::RenderFrame frame = Build();
+  const auto& particles = frame.views[0].particles;
+  ASSERT_EQ(particles.size(), 2u);
+  EXPECT_EQ(particles[0].blend, engine::ParticleBlend::Alpha);
+  ASSERT_EQ(particles[0].quads.size(), 2u);
+  EXPECT_FLOAT_EQ(particles[0].quads[0].position.z, 20);
+  EXPECT_FLOAT_EQ(particles[0].quads[1].position.z, 8);
+  EXPECT_EQ(particles[1].blend, engine::ParticleBlend::Additive);
+  EXPECT_EQ(particles[1].quads.size(), 5u);
+  EXPECT_EQ(frame.drawCount(), 2u);
 }

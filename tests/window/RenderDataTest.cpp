@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "PngDecode.h"
@@ -59,6 +61,93 @@ TEST(MeshBuilderTest, SolidsFaceOutwardWithWindingThatMatchesTheirNormals) {
     ExpectWindingMatchesNormals(builder.mesh());
     ExpectNormalsPointOutward(builder.mesh(), c.center);
   }
+}
+
+// The surface area of a mesh's triangles.
+float Area(const engine::Mesh& mesh) {
+  const auto& v = mesh.vertices();
+  const auto& idx = mesh.indices();
+  float area = 0;
+  for (size_t i = 0; i < idx.size(); i += 3) {
+    Vec3 a = v[idx[i]].position, b = v[idx[i + 1]].position, c = v[idx[i + 2]].position;
+    area += Vec3::Cross(b - a, c - a).Length() / 2;
+  }
+  return area;
+}
+
+float LongestEdge(const engine::Mesh& mesh) {
+  const auto& v = mesh.vertices();
+  const auto& idx = mesh.indices();
+  float longest = 0;
+  for (size_t i = 0; i < idx.size(); i += 3) {
+    for (int k = 0; k < 3; ++k) {
+      longest = std::max(longest, Vec3::Distance(v[idx[i + k]].position, v[idx[i + (k + 1) % 3]].position));
+    }
+  }
+  return longest;
+}
+
+TEST(MeshBuilderTest, FacesCutIntoCellsMakeACopyOfTheSameShapeWithShortEdges) {
+  struct Case {
+    const char* name;
+    void (*build)(MeshBuilder&);
+    Vec3 center;
+  };
+  const Case cases[] = {
+      {"road",
+       [](MeshBuilder& b) {
+         b.FlatQuad({0, 0, 40}, 16, 80);
+       },
+       {0, -1, 40}},
+      {"wall",
+       [](MeshBuilder& b) {
+         b.Box({0, 10, 0}, {18, 20, 7});
+       },
+       {0, 10, 0}},
+      {"floor",
+       [](MeshBuilder& b) {
+         b.Cylinder({0, -0.05f, 0}, 14, 0.1f, engine::Axis::Y, 48);
+       },
+       {0, -0.05f, 0}},
+  };
+  constexpr float kCell = 2;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MeshBuilder plain, cut;
+    c.build(plain);
+    cut.SetCellSize(kCell);
+    c.build(cut);
+    EXPECT_FALSE(plain.Build()->cells());
+    std::shared_ptr<const engine::Mesh> mesh = cut.Build();
+    ASSERT_TRUE(mesh->cells());
+    const engine::Mesh& cells = *mesh->cells();
+    EXPECT_GT(cells.triangleCount(), mesh->triangleCount());
+    EXPECT_NEAR(Area(cells), Area(plain.mesh()), Area(plain.mesh()) * 1e-3f);
+    EXPECT_NEAR(Area(*mesh), Area(plain.mesh()), Area(plain.mesh()) * 1e-3f);
+    EXPECT_EQ(cells.bounds().min, mesh->bounds().min);
+    EXPECT_EQ(cells.bounds().max, mesh->bounds().max);
+    ExpectWindingMatchesNormals(cells);
+    ExpectNormalsPointOutward(cells, c.center);
+    EXPECT_LE(LongestEdge(cells), kCell * std::sqrt(2.0f) + 1e-3f);
+  }
+}
+
+TEST(MeshBuilderTest, WhatIsBuiltAfterTheCellsStartAndWhatIsMergedKeepsItsCells) {
+  MeshBuilder part;
+  part.Box({0, 0, 0}, {1, 1, 1});  // before any cutting: in both copies as it is
+  part.SetCellSize(0.5f).FlatQuad({0, 2, 0}, 4, 4);
+  part.SetCellSize(0).Box({3, 0, 0}, {1, 1, 1});
+  std::shared_ptr<const engine::Mesh> built = part.Build();
+  ASSERT_TRUE(built->cells());
+  EXPECT_EQ(built->triangleCount(), 2 * 12u + 2u);
+  EXPECT_EQ(built->cells()->triangleCount(), 2 * 12u + 8 * 8 * 2u);
+  MeshBuilder merged;
+  merged.SetTransform(Mat4::Translation({0, 0, 10}));
+  merged.Add(*built);
+  std::shared_ptr<const engine::Mesh> copy = merged.Build();
+  ASSERT_TRUE(copy->cells());
+  EXPECT_EQ(copy->cells()->triangleCount(), built->cells()->triangleCount());
+  EXPECT_FLOAT_EQ(copy->cells()->bounds().center().z, 10);
 }
 
 TEST(MeshBuilderTest, MergingThroughAMirrorKeepsFacesOutward) {

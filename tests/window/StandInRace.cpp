@@ -1,9 +1,9 @@
 #include "StandInRace.h"
 
-#include "art/BikeArt.h"
-#include "art/CarArt.h"
-#include "art/RaceLook.h"
-#include "art/RoadArt.h"
+#include "core/art/BikeArt.h"
+#include "core/art/CarArt.h"
+#include "core/art/RaceLook.h"
+#include "core/art/RoadArt.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"

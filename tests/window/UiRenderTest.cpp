@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "WindowTest.h"
-#include "art/SpriteArt.h"
+#include "core/art/SpriteArt.h"
 #include "engine/backend/sdl/WindowRenderer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -75,7 +75,7 @@ bool Near(engine::Color a, engine::Color b, float tolerance = 0.06f) {
 
 }  // namespace
 
-TEST_F(UiRenderTest, ShapesFillsFadesAndTextDrawInOneCall) {
+TEST_F(UiRenderTest, ShapesFillsFadesAndTextDrawInOneCallForEachRunOfOneKind) {
   AddImage("Backdrop", {960, 540}, {1920, 1080}, "", {0.1f, 0.1f, 0.3f, 1});
   AddImage("Panel", {960, 700}, {800, 300}, "Panel", {0.9f, 0.9f, 0.9f, 1});
   auto* bar = AddImage("LoadingBar", {960, 200}, {1000, 60}, "", {0, 0.8f, 0, 1});
@@ -95,7 +95,10 @@ TEST_F(UiRenderTest, ShapesFillsFadesAndTextDrawInOneCall) {
   engine::Bitmap picture = Render();
   ASSERT_FALSE(picture.empty());
   engine::PngWriter::Write(picture, "/tmp/orvane_ui_test.png");
-  EXPECT_EQ(draws, 1);  // the whole UI (no camera: no sky)
+  // No camera, no sky; the opaque backdrop over the whole window is its fill, not a draw; then the
+  // kinds in painting order: rounded panel (its border, then its opaque inside), rectangle (bar),
+  // icon (coin), rectangle, icon (arrow), text.
+  EXPECT_EQ(draws, 7);
   EXPECT_TRUE(Near(At(picture, 50, 1050), {0.1f, 0.1f, 0.3f}));     // backdrop
   EXPECT_TRUE(Near(At(picture, 580, 820), {0.9f, 0.9f, 0.9f}));     // inside the panel
   EXPECT_TRUE(Near(At(picture, 562, 852), {0.1f, 0.1f, 0.3f}));     // its rounded-off corner

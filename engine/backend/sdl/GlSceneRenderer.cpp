@@ -1,15 +1,38 @@
 #include "engine/backend/sdl/GlSceneRenderer.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "engine/backend/sdl/ForeignAllocations.h"
 
 namespace engine {
 namespace {
 
-const char* kMeshVertex = R"(#version 330 core
+// The mesh shader comes in one variant per number of local lights worked out per vertex and per pixel
+// (VERTEX_LIGHTS and PIXEL_LIGHTS, set in front), unrolled: a software rasteriser runs every step of a
+// loop for every pixel, so a pixel pays only for the per-pixel lights that reach its object. The ambient
+// light, the sun and the per-vertex lights are worked out per vertex (faces are flat, so the first two
+// lose nothing) and fog from the interpolated offset to the camera.
+const char* kLocalLight = R"(
+// What a point or spot light adds at a point (an offset from the camera) facing n. position: from the
+// camera, w 1 / range; direction: where a spot points, w the cosine where its edge starts; color: w 1 / the
+// width of the edge (point lights: no edge).
+vec3 LocalLight(vec4 position, vec4 direction, vec4 color, vec3 at, vec3 n) {
+  vec3 toLight = position.xyz - at;
+  float squared = dot(toLight, toLight);
+  float inverse = inversesqrt(max(squared, 1e-8));
+  vec3 l = toLight * inverse;
+  float fade = clamp(1.0 - squared * inverse * position.w, 0.0, 1.0);
+  float edge = clamp((dot(-l, direction.xyz) - direction.w) * color.w, 0.0, 1.0);
+  return color.rgb * (fade * fade * edge * edge * (3.0 - 2.0 * edge) * max(dot(n, l), 0.0));
+}
+)";
+
+const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
@@ -20,66 +43,78 @@ layout(location = 9) in vec4 iSlot1;
 layout(location = 10) in vec4 iSlot2;
 layout(location = 11) in vec4 iSlot3;
 uniform mat4 uViewProjection;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec3 vColor;
-out float vEmission;
-void main() {
-  vec4 world = iModel * vec4(aPosition, 1.0);
-  vWorld = world.xyz;
-  vNormal = mat3(iModel) * aNormal;
-  int slot = int(aSlotEmission.x + 0.5);
-  vec4 paint = slot == 0 ? iSlot0 : slot == 1 ? iSlot1 : slot == 2 ? iSlot2 : iSlot3;
-  vColor = aColor.rgb * paint.rgb;
-  vEmission = aSlotEmission.y;
-  gl_Position = uViewProjection * world;
-}
-)";
-
-const char* kMeshFragment = R"(#version 330 core
-in vec3 vWorld;
-in vec3 vNormal;
-in vec3 vColor;
-in float vEmission;
 uniform vec3 uCamera;
 uniform vec3 uAmbient;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
-uniform int uLightCount;
-uniform vec4 uLightPositionRange[8];
-uniform vec4 uLightDirectionCos[8];  // cos below -1: a point light
-uniform vec3 uLightColor[8];
-uniform int uFog;
-uniform vec3 uFogColor;
-uniform vec2 uFogRange;
-out vec4 fragColor;
+#if VERTEX_LIGHTS > 0
+uniform vec4 uVertexLightPosition[VERTEX_LIGHTS];
+uniform vec4 uVertexLightDirection[VERTEX_LIGHTS];
+uniform vec4 uVertexLightColor[VERTEX_LIGHTS];
+#endif
+out vec3 vView;        // from the camera
+out vec4 vLit;         // under the ambient light, the sun and the per-vertex lights (glowing parts in their own colour); alpha
+out float vEmission;
+#if PIXEL_LIGHTS > 0
+out vec3 vNormal;
+out vec3 vUnlit;       // what the per-pixel lights brighten
+#endif
 void main() {
-  vec3 n = normalize(vNormal);
+  vec4 world = iModel * vec4(aPosition, 1.0);
+  vec3 n = normalize(mat3(iModel) * aNormal);
+  int slot = int(aSlotEmission.x + 0.5);
+  vec4 paint = slot == 0 ? iSlot0 : slot == 1 ? iSlot1 : slot == 2 ? iSlot2 : iSlot3;
+  vec3 color = aColor.rgb * paint.rgb;
+  float emission = aSlotEmission.y;
+  vView = world.xyz - uCamera;
   vec3 light = uAmbient + uSunColor * max(dot(n, -uSunDirection), 0.0);
-  for (int i = 0; i < uLightCount; ++i) {
-    vec3 toLight = uLightPositionRange[i].xyz - vWorld;
-    float distance = length(toLight);
-    vec3 l = toLight / max(distance, 1e-4);
-    float fade = clamp(1.0 - distance / uLightPositionRange[i].w, 0.0, 1.0);
-    fade *= fade;
-    float cosCut = uLightDirectionCos[i].w;
-    if (cosCut >= -1.0) {
-      float c = dot(-l, uLightDirectionCos[i].xyz);
-      fade *= smoothstep(cosCut, mix(cosCut, 1.0, 0.3), c);
-    }
-    // Local lights are given in the game's units, where 10 is a car's headlight.
-    light += uLightColor[i] * (0.12 * fade * max(dot(n, l), 0.0));
+#if VERTEX_LIGHTS > 0
+  for (int i = 0; i < VERTEX_LIGHTS; ++i) {
+    light += LocalLight(uVertexLightPosition[i], uVertexLightDirection[i], uVertexLightColor[i], vView, n);
   }
-  vec3 color = mix(vColor * light, vColor, vEmission);
-  if (uFog != 0) {
-    float f = clamp((length(vWorld - uCamera) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 1e-3), 0.0, 1.0);
-    color = mix(color, uFogColor, mix(f, f * f, vEmission));  // glowing things shine further
-  }
-  fragColor = vec4(color, 1.0);
+#endif
+  vLit = vec4(mix(color * light, color, emission), paint.a);
+  vEmission = emission;
+#if PIXEL_LIGHTS > 0
+  vNormal = n;
+  vUnlit = color * (1.0 - emission);
+#endif
+  gl_Position = uViewProjection * world;
 }
 )";
 
-// One triangle over the whole view at the far plane; each corner carries its view ray.
+const char* kMeshFragment = R"(
+in vec3 vView;
+in vec4 vLit;
+in float vEmission;
+#if PIXEL_LIGHTS > 0
+in vec3 vNormal;
+in vec3 vUnlit;
+uniform vec4 uPixelLightPosition[PIXEL_LIGHTS];
+uniform vec4 uPixelLightDirection[PIXEL_LIGHTS];
+uniform vec4 uPixelLightColor[PIXEL_LIGHTS];
+#endif
+uniform vec3 uFogColor;
+uniform vec2 uFog;  // distance to fog amount: scale and offset (zero without fog)
+out vec4 fragColor;
+void main() {
+  vec3 color = vLit.rgb;
+#if PIXEL_LIGHTS > 0
+  vec3 light = vec3(0.0);
+  for (int i = 0; i < PIXEL_LIGHTS; ++i) {
+    light += LocalLight(uPixelLightPosition[i], uPixelLightDirection[i], uPixelLightColor[i], vView, vNormal);
+  }
+  color += vUnlit * light;
+#endif
+  float squared = dot(vView, vView);
+  float f = clamp(squared * inversesqrt(max(squared, 1e-8)) * uFog.x + uFog.y, 0.0, 1.0);
+  fragColor = vec4(mix(color, uFogColor, mix(f, f * f, vEmission)), vLit.a);  // glowing things shine further
+}
+)";
+
+// One triangle over the whole view at the far plane; each corner carries its view ray. The ray
+// runs along the view linearly, so clipping where it points below the horizon is exact: there the
+// sky is the horizon's colour, which the picture was cleared to.
 const char* kSkyVertex = R"(#version 330 core
 uniform mat4 uInverseViewProjection;
 out vec3 vRay;
@@ -88,6 +123,7 @@ void main() {
   vec4 near = uInverseViewProjection * vec4(p, -1.0, 1.0);
   vec4 far = uInverseViewProjection * vec4(p, 1.0, 1.0);
   vRay = far.xyz / far.w - near.xyz / near.w;
+  gl_ClipDistance[0] = vRay.y;
   gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
@@ -109,10 +145,20 @@ static_assert(sizeof(InstanceData) == kInstanceFloats * sizeof(float), "instance
 void SetVec3(GLint location, const Vec3& v) { glUniform3f(location, v.x, v.y, v.z); }
 void SetColor(GLint location, const Color& c) { glUniform3f(location, c.r, c.g, c.b); }
 
+std::string WithLightCounts(const char* source, GlSceneRenderer::LightCounts counts) {
+  return "#version 330 core\n#define VERTEX_LIGHTS " + std::to_string(counts.perVertex) + "\n#define PIXEL_LIGHTS " +
+         std::to_string(counts.perPixel) + "\n" + kLocalLight + source;
+}
+
+// Local lights are given in the game's units, where 10 is a car's headlight.
+constexpr float kLocalLightScale = 0.12f;
+// A spot light brightens over the outer 30% of its cone's cosine range.
+constexpr float kSpotEdge = 0.3f;
+
 }  // namespace
 
-GlSceneRenderer::GlSceneRenderer()
-    : meshProgram_(kMeshVertex, kMeshFragment, "mesh"), skyProgram_(kSkyVertex, kSkyFragment, "sky") {
+GlSceneRenderer::GlSceneRenderer() : skyProgram_(kSkyVertex, kSkyFragment, "sky") {
+  MeshProgram({});
   glGenBuffers(1, &instanceBuffer_);
   glGenVertexArrays(1, &skyVao_);
 }
@@ -122,38 +168,45 @@ GlSceneRenderer::~GlSceneRenderer() {
   glDeleteVertexArrays(1, &skyVao_);
 }
 
+const GlProgram& GlSceneRenderer::MeshProgram(LightCounts counts) {
+  std::unique_ptr<GlProgram>& program = meshPrograms_[counts.index()];
+  if (!program) {
+    program = std::make_unique<GlProgram>(WithLightCounts(kMeshVertex, counts).c_str(),
+                                          WithLightCounts(kMeshFragment, counts).c_str(),
+                                          "mesh with " + std::to_string(counts.perVertex) + " vertex and " +
+                                              std::to_string(counts.perPixel) + " pixel lights");
+  }
+  return *program;
+}
+
 void GlSceneRenderer::Draw(const RenderFrame& frame) {
   ForeignAllocations foreign;  // the driver compiles shader variants as it meets new states
   drawCalls_ = 0;
-  if (frame.views.empty()) {  // no camera sees anything: black, under the UI
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    return;
-  }
+  if (frame.views.empty()) return;
   for (size_t v = 0; v < frame.views.size(); ++v) {
     const CameraView& view = frame.views[v];
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    if (v > 0) glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);  // the world's left-handed faces turn over in OpenGL's eye space
-    meshProgram_.Use();
-    SetLighting(frame, view);
     UploadInstances(view);
-    size_t first = 0;
-    for (const auto& batch : view.batches) {
-      DrawBatch(batch, first);
-      first += batch.instances.size();
-    }
-    // The sky last, at the far plane, so only the pixels nothing covers are shaded.
+    DrawBatches(frame, view, false);
+    // The sky after the opaque meshes, at the far plane, so only the pixels nothing covers are shaded.
     if (v == 0) DrawSky(frame.atmosphere, view);
+    DrawTranslucent(frame, view);
+    drawCalls_ += particles_.Draw(frame.atmosphere, view);
   }
   glBindVertexArray(0);
   glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);
   meshes_.Collect();
+}
+
+Color GlSceneRenderer::Background(const RenderFrame& frame) {
+  return frame.views.empty() ? Color::Black() : frame.atmosphere.horizonColor;
 }
 
 void GlSceneRenderer::DrawSky(const Atmosphere& atmosphere, const CameraView& view) {
@@ -167,13 +220,14 @@ void GlSceneRenderer::DrawSky(const Atmosphere& atmosphere, const CameraView& vi
   SetColor(skyProgram_.Uniform("uSky"), atmosphere.skyColor);
   SetColor(skyProgram_.Uniform("uHorizon"), atmosphere.horizonColor);
   glBindVertexArray(skyVao_);
+  glEnable(GL_CLIP_DISTANCE0);
   glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDisable(GL_CLIP_DISTANCE0);
   glDepthMask(GL_TRUE);
   ++drawCalls_;
 }
 
-void GlSceneRenderer::SetLighting(const RenderFrame& frame, const CameraView& view) {
-  const GlProgram& p = meshProgram_;
+void GlSceneRenderer::SetView(const GlProgram& p, const RenderFrame& frame, const CameraView& view) {
   Mat4 viewProjection = view.projection * view.view;
   glUniformMatrix4fv(p.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m);
   SetVec3(p.Uniform("uCamera"), view.position);
@@ -181,28 +235,31 @@ void GlSceneRenderer::SetLighting(const RenderFrame& frame, const CameraView& vi
   SetColor(p.Uniform("uAmbient"), a.ambientLight);
   SetVec3(p.Uniform("uSunDirection"), frame.sunDirection);
   SetColor(p.Uniform("uSunColor"), frame.hasSun ? frame.sunColor : Color::Black());
-  glUniform1i(p.Uniform("uFog"), a.fog ? 1 : 0);
   SetColor(p.Uniform("uFogColor"), a.fogColor);
-  glUniform2f(p.Uniform("uFogRange"), a.fogStartDistance, a.fogEndDistance);
-  int count = static_cast<int>(std::min<size_t>(frame.lights.size(), RenderFrame::kMaxLights));
-  glUniform1i(p.Uniform("uLightCount"), count);
-  float positionRange[4 * RenderFrame::kMaxLights], directionCos[4 * RenderFrame::kMaxLights],
-      colors[3 * RenderFrame::kMaxLights];
-  for (int i = 0; i < count; ++i) {
+  float scale = a.fog ? 1.0f / std::max(a.fogEndDistance - a.fogStartDistance, 1e-3f) : 0.0f;
+  glUniform2f(p.Uniform("uFog"), scale, a.fog ? -a.fogStartDistance * scale : 0.0f);
+}
+
+void GlSceneRenderer::SetLights(const GlProgram& p, const RenderFrame& frame, const CameraView& view, uint32_t lights,
+                                const std::string& uniformPrefix) {
+  std::vector<float> positions, directions, colors;
+  for (size_t i = 0; i < frame.lights.size(); ++i) {
+    if ((lights & (1u << i)) == 0) continue;
     const LightData& l = frame.lights[i];
-    float cosCut = l.type == LightType::Spot ? l.cosHalfAngle : -2.0f;
-    float pr[4] = {l.position.x, l.position.y, l.position.z, l.range};
-    float dc[4] = {l.direction.x, l.direction.y, l.direction.z, cosCut};
-    float c[3] = {l.color.r, l.color.g, l.color.b};
-    std::copy(pr, pr + 4, positionRange + 4 * i);
-    std::copy(dc, dc + 4, directionCos + 4 * i);
-    std::copy(c, c + 3, colors + 3 * i);
+    Vec3 at = l.position - view.position;
+    bool spot = l.type == LightType::Spot;
+    // A point light's edge test always passes: the cosine is at least -1, past the edge at -2 + 1.
+    float edgeStart = spot ? l.cosHalfAngle : -2.0f;
+    float edgeScale = spot ? 1.0f / std::max(kSpotEdge * (1.0f - l.cosHalfAngle), 1e-4f) : 1.0f;
+    positions.insert(positions.end(), {at.x, at.y, at.z, 1.0f / std::max(l.range, 1e-4f)});
+    directions.insert(directions.end(), {l.direction.x, l.direction.y, l.direction.z, edgeStart});
+    colors.insert(colors.end(), {l.color.r * kLocalLightScale, l.color.g * kLocalLightScale,
+                                 l.color.b * kLocalLightScale, edgeScale});
   }
-  if (count > 0) {
-    glUniform4fv(p.Uniform("uLightPositionRange"), count, positionRange);
-    glUniform4fv(p.Uniform("uLightDirectionCos"), count, directionCos);
-    glUniform3fv(p.Uniform("uLightColor"), count, colors);
-  }
+  auto count = static_cast<GLsizei>(positions.size() / 4);
+  glUniform4fv(p.Uniform((uniformPrefix + "Position").c_str()), count, positions.data());
+  glUniform4fv(p.Uniform((uniformPrefix + "Direction").c_str()), count, directions.data());
+  glUniform4fv(p.Uniform((uniformPrefix + "Color").c_str()), count, colors.data());
 }
 
 void GlSceneRenderer::UploadInstances(const CameraView& view) {
@@ -219,6 +276,46 @@ void GlSceneRenderer::UploadInstances(const CameraView& view) {
                     static_cast<GLsizeiptr>(batch.instances.size() * sizeof(InstanceData)), batch.instances.data());
     offset += batch.instances.size();
   }
+}
+
+// The batches of one kind, each with its first instance in the uploaded buffer and the mesh program
+// for its lights.
+void GlSceneRenderer::DrawBatches(const RenderFrame& frame, const CameraView& view, bool translucent) {
+  uint32_t perVertex = frame.perVertexLights();
+  std::array<bool, kProgramCount> viewSet{};
+  int current = -1;
+  size_t first = 0;
+  for (const auto& batch : view.batches) {
+    uint32_t vertexLights = batch.lights & perVertex, pixelLights = batch.lights & ~perVertex;
+    LightCounts counts{std::popcount(vertexLights), std::popcount(pixelLights)};
+    const GlProgram& program = MeshProgram(counts);
+    if (batch.translucent == translucent && program.valid()) {
+      if (counts.index() != current) {
+        program.Use();
+        current = counts.index();
+        if (!viewSet[current]) SetView(program, frame, view);
+        viewSet[current] = true;
+      }
+      if (vertexLights) SetLights(program, frame, view, vertexLights, "uVertexLight");
+      if (pixelLights) SetLights(program, frame, view, pixelLights, "uPixelLight");
+      DrawBatch(batch, first);
+    }
+    first += batch.instances.size();
+  }
+}
+
+// Blended over what is drawn, without hiding what lies behind from later ones.
+void GlSceneRenderer::DrawTranslucent(const RenderFrame& frame, const CameraView& view) {
+  bool any = std::any_of(view.batches.begin(), view.batches.end(), [](const auto& b) { return b.translucent; });
+  if (!any) return;
+  glEnable(GL_DEPTH_TEST);
+  glEnable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  DrawBatches(frame, view, true);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
 }
 
 void GlSceneRenderer::DrawBatch(const engine::DrawBatch& batch, size_t firstInstance) {

@@ -1,16 +1,21 @@
 #pragma once
 #include <epoxy/gl.h>
 
+#include <array>
+#include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/backend/sdl/GlMeshCache.h"
+#include "engine/backend/sdl/GlParticleRenderer.h"
 #include "engine/backend/sdl/GlProgram.h"
 #include "engine/render/RenderFrame.h"
 
 namespace engine {
 
 // Draws a render frame with OpenGL 3.3: one instanced draw per batch, lit by the ambient light,
-// the sun and up to eight point and spot lights under linear fog, then a sky gradient behind.
+// the sun and the point and spot lights that reach the batch (each per vertex or per pixel, as the
+// light asks), under linear fog, then a sky gradient behind, then the particles over it all.
 class GlSceneRenderer {
  public:
   GlSceneRenderer();
@@ -18,21 +23,41 @@ class GlSceneRenderer {
   GlSceneRenderer(const GlSceneRenderer&) = delete;
   GlSceneRenderer& operator=(const GlSceneRenderer&) = delete;
 
-  bool valid() const { return meshProgram_.valid() && skyProgram_.valid(); }
-  // Draws into the current viewport; the first view paints the sky behind everything. Without
-  // a view the viewport is black.
+  bool valid() const { return meshPrograms_[0]->valid() && skyProgram_.valid() && particles_.valid(); }
+  // What the picture must be filled with before Draw: the horizon's colour (the sky is drawn only
+  // above the horizon), or black when no camera sees anything.
+  static Color Background(const RenderFrame& frame);
+  // Draws into the current viewport, filled with Background(frame) and its depth cleared (or
+  // marked nearest where nothing needs drawing); the first view paints the sky behind everything.
   void Draw(const RenderFrame& frame);
   int lastDrawCalls() const { return drawCalls_; }
 
+  // How many of the local lights that reach a batch are worked out per vertex and per pixel.
+  struct LightCounts {
+    int perVertex = 0;
+    int perPixel = 0;
+    int index() const { return perVertex * (RenderFrame::kMaxLights + 1) + perPixel; }
+  };
+
  private:
+  static constexpr int kProgramCount = (RenderFrame::kMaxLights + 1) * (RenderFrame::kMaxLights + 1);
+
   void DrawSky(const Atmosphere& atmosphere, const CameraView& view);
-  void SetLighting(const RenderFrame& frame, const CameraView& view);
+  // The mesh program for a number of local lights, compiled when first needed.
+  const GlProgram& MeshProgram(LightCounts counts);
+  void SetView(const GlProgram& program, const RenderFrame& frame, const CameraView& view);
+  // The lights of the mask into the program's uniform arrays named uniformPrefix + Position, Direction, Color.
+  void SetLights(const GlProgram& program, const RenderFrame& frame, const CameraView& view, uint32_t lights,
+                 const std::string& uniformPrefix);
+  void DrawBatches(const RenderFrame& frame, const CameraView& view, bool translucent);
+  void DrawTranslucent(const RenderFrame& frame, const CameraView& view);
   void DrawBatch(const engine::DrawBatch& batch, size_t firstInstance);
   void UploadInstances(const CameraView& view);
 
-  GlProgram meshProgram_;
+  std::array<std::unique_ptr<GlProgram>, kProgramCount> meshPrograms_;
   GlProgram skyProgram_;
   GlMeshCache meshes_;
+  GlParticleRenderer particles_;
   GLuint instanceBuffer_ = 0;
   GLuint skyVao_ = 0;
   size_t instanceCapacity_ = 0;

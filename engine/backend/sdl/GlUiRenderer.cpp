@@ -1,6 +1,9 @@
 #include "engine/backend/sdl/GlUiRenderer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "engine/backend/sdl/ForeignAllocations.h"
 #include "engine/render/Mat4.h"
@@ -8,18 +11,20 @@
 #include "engine/render/SpriteShapes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
 namespace {
 
-const char* kUiVertex = R"(#version 330 core
+const char* kUiVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in float aKind;
 layout(location = 4) in vec2 aSize;
 layout(location = 5) in vec4 aClip;
+layout(location = 6) in float aRadius;
 uniform mat4 uProjection;
 out vec2 vUv;
 out vec4 vColor;
@@ -27,6 +32,7 @@ flat out int vKind;
 out vec2 vSize;
 flat out vec4 vClip;
 out vec2 vScreen;
+flat out float vRadius;
 void main() {
   vUv = aUv;
   vColor = aColor;
@@ -34,22 +40,26 @@ void main() {
   vSize = aSize;
   vClip = aClip;
   vScreen = aPosition;
+  vRadius = aRadius;
   gl_Position = uProjection * vec4(aPosition, 0.0, 1.0);
 }
 )";
 
 // Rectangles and circles are signed distances in units of the rectangle, negative inside,
-// smoothed over a pixel; icons come from pictures painted at start. (The software renderer runs
-// every branch for every pixel, so each must stay cheap.)
-const char* kUiFragment = R"(#version 330 core
+// smoothed over a pixel; icons come from pictures painted at start. The software renderer runs
+// every branch for every pixel, so each kind of item is drawn by a program of its own (UI_PASS,
+// set in front: one of the Pass values).
+const char* kUiFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 flat in int vKind;
 in vec2 vSize;
 flat in vec4 vClip;
 in vec2 vScreen;
+flat in float vRadius;
 uniform sampler2D uAtlas;
 uniform sampler2D uIcons;
+uniform sampler2D uPictures;
 uniform int uFirstIcon;
 uniform float uIconCount;
 uniform float uIconMargin;
@@ -63,39 +73,47 @@ float Box(vec2 p, vec2 extent, float r) {
 void main() {
   if (vClip.z >= vClip.x && (vScreen.x < vClip.x || vScreen.y < vClip.y || vScreen.x > vClip.z || vScreen.y > vClip.w))
     discard;
-  if (vKind == 0) {                   // plain rectangle
-    fragColor = vColor;
-    return;
-  }
-  if (vKind == 15) {                  // text
-    fragColor = vec4(vColor.rgb, vColor.a * texture(uAtlas, vUv).r);
-    return;
-  }
+#if UI_PASS == 0                       // plain rectangle
+  fragColor = vColor;
+#elif UI_PASS == 1                     // text
+  fragColor = vec4(vColor.rgb, vColor.a * texture(uAtlas, vUv).r);
+#elif UI_PASS == 2                     // a picture of the sprite library
+  fragColor = vColor * texture(uPictures, vUv);
+#else
   vec2 extent = vSize * 0.5;
   vec2 p = (vUv - 0.5) * vSize;      // units from the centre
   float s = min(extent.x, extent.y);
-  vec2 n = p / max(s, 1e-4);          // -1..1 over the shorter side
   vec4 paint = vec4(1.0);
-  if (vKind == 1) {                   // rounded rectangle
-    paint.a = Cover(Box(p, extent, min(s * 0.5, 18.0)));
-  } else if (vKind == 2) {            // circle (an ellipse in a long rectangle)
-    paint.a = Cover((length(p / max(extent, vec2(1e-4))) - 1.0) * s);
-  } else {                            // an icon painted beforehand, in the square at the centre
-    vec2 cell = 0.5 + 0.5 * n;
-    if (all(greaterThanEqual(cell, vec2(0.0))) && all(lessThanEqual(cell, vec2(1.0)))) {
-      float icon = float(vKind - uFirstIcon);
-      paint = texture(uIcons, vec2((icon + mix(uIconMargin, 1.0 - uIconMargin, cell.x)) / uIconCount,
-                                   mix(uIconMargin, 1.0 - uIconMargin, cell.y)));
-    } else {
-      paint.a = 0.0;
-    }
+#if UI_PASS == 3                       // rounded rectangle
+  paint.a = Cover(Box(p, extent, min(s * 0.5, vRadius)));
+#elif UI_PASS == 4                     // circle (an ellipse in a long rectangle)
+  paint.a = Cover((length(p / max(extent, vec2(1e-4))) - 1.0) * s);
+#else                                  // an icon painted beforehand, in the square at the centre
+  vec2 cell = 0.5 + 0.5 * p / max(s, 1e-4);
+  if (all(greaterThanEqual(cell, vec2(0.0))) && all(lessThanEqual(cell, vec2(1.0)))) {
+    float icon = float(vKind - uFirstIcon);
+    paint = texture(uIcons, vec2((icon + mix(uIconMargin, 1.0 - uIconMargin, cell.x)) / uIconCount,
+                                 mix(uIconMargin, 1.0 - uIconMargin, cell.y)));
+  } else {
+    paint.a = 0.0;
   }
+#endif
   fragColor = vec4(vColor.rgb * paint.rgb, vColor.a * paint.a);
+#endif
 }
 )";
 
-// What the shader draws from the glyph atlas; the sprite shapes count up from 0.
+std::string ForPass(const char* source, int pass) {
+  return "#version 330 core\n#define UI_PASS " + std::to_string(pass) + "\n" + source;
+}
+
+// What the shader draws from the glyph atlas and from the picture atlas; the sprite shapes count
+// up from 0.
 constexpr float kTextKind = 15;
+constexpr float kPictureKind = 16;
+constexpr float kOpaqueKind = 17;
+// A tiled image repeats at most this many times along each side.
+constexpr int kMaxTiles = 64;
 
 Vec2 Along(const std::array<Vec2, 4>& c, Vec2 fraction) {
   // Lower left + fraction of the lower edge + fraction of the left edge.
@@ -110,15 +128,20 @@ Vec2 Turn(Vec2 f, int quarterTurns) {
 
 }  // namespace
 
-GlUiRenderer::GlUiRenderer() : program_(kUiVertex, kUiFragment, "ui") {
+GlUiRenderer::GlUiRenderer() {
+  for (int pass = 0; pass < kPassCount; ++pass) {
+    int shader = pass == static_cast<int>(Pass::Opaque) ? static_cast<int>(Pass::Plain) : pass;
+    programs_[pass] = std::make_unique<GlProgram>(
+        ForPass(kUiVertex, shader).c_str(), ForPass(kUiFragment, shader).c_str(), "ui pass " + std::to_string(pass));
+  }
   PaintIcons();
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &buffer_);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-  const GLint counts[] = {2, 2, 4, 1, 2, 4};
+  const GLint counts[] = {2, 2, 4, 1, 2, 4, 1};
   size_t offset = 0;
-  for (GLuint i = 0; i < 6; ++i) {
+  for (GLuint i = 0; i < 7; ++i) {
     glEnableVertexAttribArray(i);
     glVertexAttribPointer(i, counts[i], GL_FLOAT, GL_FALSE, kFloatsPerVertex * sizeof(float),
                           reinterpret_cast<void*>(offset * sizeof(float)));
@@ -145,14 +168,75 @@ void GlUiRenderer::PaintIcons() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
+void GlUiRenderer::UploadPictures(const SpriteLibrary& library) {
+  if (library.pictureGeneration() == pictureGeneration_) return;
+  pictureGeneration_ = library.pictureGeneration();
+  pictureSpots_.clear();
+  int width = 0, height = 1;
+  for (const auto& [name, picture] : library.pictures()) {
+    width += picture->width();
+    height = std::max(height, picture->height());
+  }
+  // Side by side, each picture's top row on the atlas's first row.
+  Bitmap atlas(std::max(width, 1), height);
+  int x = 0;
+  for (const auto& [name, picture] : library.pictures()) {
+    for (int row = 0; row < picture->height(); ++row) {
+      std::copy_n(picture->data() + static_cast<size_t>(row) * picture->width() * 4, picture->width() * 4,
+                  atlas.data() + (static_cast<size_t>(row) * atlas.width() + x) * 4);
+    }
+    pictureSpots_[name] = {static_cast<float>(x) / atlas.width(), 0,
+                           static_cast<float>(x + picture->width()) / atlas.width(),
+                           static_cast<float>(picture->height()) / atlas.height()};
+    x += picture->width();
+  }
+  ForeignAllocations foreign;
+  if (!pictures_) glGenTextures(1, &pictures_);
+  glBindTexture(GL_TEXTURE_2D, pictures_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, atlas.width(), atlas.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, atlas.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+GlUiRenderer::Pass GlUiRenderer::PassOf(float kind) {
+  if (kind == 0) return Pass::Plain;
+  if (kind == kOpaqueKind) return Pass::Opaque;
+  if (kind == kTextKind) return Pass::Text;
+  if (kind == kPictureKind) return Pass::Picture;
+  if (kind == static_cast<float>(SpriteShape::RoundedRect)) return Pass::Rounded;
+  if (kind == static_cast<float>(SpriteShape::Circle)) return Pass::Circle;
+  return Pass::Icon;
+}
+
+// Triangles in the order they were made, in runs of one pass each.
+void GlUiRenderer::DrawRuns() {
+  const size_t count = lastVertexCount();
+  size_t start = 0;
+  while (start < count) {
+    Pass pass = PassOf(vertices_[start * kFloatsPerVertex + kKindFloat]);
+    size_t end = start + 3;
+    while (end < count && PassOf(vertices_[end * kFloatsPerVertex + kKindFloat]) == pass) end += 3;
+    programs_[static_cast<int>(pass)]->Use();
+    if (pass == Pass::Opaque) glDisable(GL_BLEND);
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(start), static_cast<GLsizei>(end - start));
+    if (pass == Pass::Opaque) glEnable(GL_BLEND);
+    ++drawCalls_;
+    start = end;
+  }
+}
+
 GlUiRenderer::~GlUiRenderer() {
+  if (pictures_) glDeleteTextures(1, &pictures_);
   glDeleteTextures(1, &icons_);
   glDeleteBuffers(1, &buffer_);
   glDeleteVertexArrays(1, &vao_);
 }
 
-void GlUiRenderer::AddTriangle(const Corner& a, const Corner& b, const Corner& c, const UiDrawItem& item, float kind,
-                               Vec2 size, const Color& color) {
+void GlUiRenderer::AddTriangle(const Corner& a, const Corner& b, const Corner& c, const UiDrawItem& item,
+                               const Look& look, const Color& color) {
   // Unclipped items carry an empty box (max below min).
   float clipBox[4] = {0, 0, -1, -1};
   if (item.clipped) {
@@ -160,24 +244,100 @@ void GlUiRenderer::AddTriangle(const Corner& a, const Corner& b, const Corner& c
     clipBox[2] = item.clip.max().x, clipBox[3] = item.clip.max().y;
   }
   for (const Corner* v : {&a, &b, &c}) {
-    vertices_.insert(vertices_.end(), {v->position.x, v->position.y, v->uv.x, v->uv.y, color.r, color.g, color.b,
-                                       color.a, kind, size.x, size.y, clipBox[0], clipBox[1], clipBox[2], clipBox[3]});
+    vertices_.insert(vertices_.end(),
+                     {v->position.x, v->position.y, v->uv.x, v->uv.y, color.r, color.g, color.b, color.a, look.kind,
+                      look.size.x, look.size.y, clipBox[0], clipBox[1], clipBox[2], clipBox[3], look.radius});
   }
 }
 
-void GlUiRenderer::AddImage(const UiDrawItem& item, const SpriteShapes& shapes) {
+void GlUiRenderer::AddImage(const UiDrawItem& item, const SpriteShapes& shapes, const SpriteLibrary& library) {
   const auto* image = dynamic_cast<const Image*>(item.graphic);
   if (!image || item.color.a <= 0) return;
   std::vector<Vec2> shape = image->VisibleShape();
   if (shape.size() < 3) return;
   SpriteStyle style = image->sprite.empty() ? SpriteStyle{} : shapes.Find(image->sprite);
-  Vec2 size{(item.corners[3] - item.corners[0]).Length(), (item.corners[1] - item.corners[0]).Length()};
+  auto spot = image->sprite.empty() ? pictureSpots_.end() : pictureSpots_.find(image->sprite);
+  const PictureSpot* picture = spot == pictureSpots_.end() ? nullptr : &spot->second;
+  if (picture) style.quarterTurns = 0;
+  const Vec2 rectSize{(item.corners[3] - item.corners[0]).Length(), (item.corners[1] - item.corners[0]).Length()};
+  std::optional<Vec2> native = image->sprite.empty() ? std::nullopt : library.SizeOf(image->sprite);
+  const float scale = item.scale > 0 ? item.scale : 1;
+  Vec2 size = rectSize;
   if (style.quarterTurns % 2 != 0) size = {size.y, size.x};
-  auto corner = [&](Vec2 f) { return Corner{Along(item.corners, f), Turn(f, style.quarterTurns)}; };
+  const float radius =
+      SpriteShapes::CornerRadius(image->type == Image::Type::Sliced, rectSize / scale, native ? &*native : nullptr) *
+      scale;
+  Look look{picture ? kPictureKind : static_cast<float>(style.shape), size, radius, picture};
+  bool whole = shape.size() == 4 && image->type != Image::Type::Filled;
+  if (look.kind == 0 && whole && item.color.a >= 1) look.kind = kOpaqueKind;
+  if (image->type == Image::Type::Tiled && native && native->x > 0 && native->y > 0) {
+    AddTiles(item, style.quarterTurns, look, *native * scale, rectSize);
+    return;
+  }
+  if (style.shape == SpriteShape::RoundedRect && !picture && whole &&
+      AddRoundedAroundPlain(item, style.quarterTurns, look, rectSize)) {
+    return;
+  }
+  auto corner = [&](Vec2 f) {
+    Vec2 uv = picture ? Vec2{picture->u0 + f.x * (picture->u1 - picture->u0),
+                             picture->v0 + (1 - f.y) * (picture->v1 - picture->v0)}
+                      : Turn(f, style.quarterTurns);
+    return Corner{Along(item.corners, f), uv};
+  };
   Corner first = corner(shape[0]);
   for (size_t i = 1; i + 1 < shape.size(); ++i) {
-    AddTriangle(first, corner(shape[i]), corner(shape[i + 1]), item, static_cast<float>(style.shape), size,
-                item.color);
+    AddTriangle(first, corner(shape[i]), corner(shape[i + 1]), item, look, item.color);
+  }
+}
+
+void GlUiRenderer::AddPart(const UiDrawItem& item, int quarterTurns, const Look& look, Vec2 lo, Vec2 hi) {
+  auto corner = [&](Vec2 f) { return Corner{Along(item.corners, f), Turn(f, quarterTurns)}; };
+  Corner ll = corner(lo), ul = corner({lo.x, hi.y}), ur = corner(hi), lr = corner({hi.x, lo.y});
+  AddTriangle(ll, ul, ur, item, look, item.color);
+  AddTriangle(ll, ur, lr, item, look, item.color);
+}
+
+bool GlUiRenderer::AddRoundedAroundPlain(const UiDrawItem& item, int quarterTurns, const Look& look, Vec2 rectSize) {
+  // The shader rounds the corners by at most a quarter of the shorter side; two pixels more keep
+  // the smoothed edges in the border.
+  float border = std::min(look.radius, std::min(rectSize.x, rectSize.y) * 0.25f) + 2 / pixelsPerUnit_;
+  Vec2 inner{rectSize.x - 2 * border, rectSize.y - 2 * border};
+  if (inner.x <= 0 || inner.y <= 0 || inner.x * inner.y * pixelsPerUnit_ * pixelsPerUnit_ < kSplitPixels) return false;
+  const Vec2 lo{border / rectSize.x, border / rectSize.y}, hi{1 - lo.x, 1 - lo.y};
+  AddPart(item, quarterTurns, look, {0, 0}, {1, lo.y});
+  AddPart(item, quarterTurns, look, {0, hi.y}, {1, 1});
+  AddPart(item, quarterTurns, look, {0, lo.y}, {lo.x, hi.y});
+  AddPart(item, quarterTurns, look, {hi.x, lo.y}, {1, hi.y});
+  Look plain = look;
+  plain.kind = item.color.a >= 1 ? kOpaqueKind : 0;
+  AddPart(item, quarterTurns, plain, lo, hi);
+  return true;
+}
+
+void GlUiRenderer::AddTiles(const UiDrawItem& item, int quarterTurns, const Look& look, Vec2 tile, Vec2 rectSize) {
+  if (rectSize.x <= 0 || rectSize.y <= 0) return;
+  const int columns = std::min(kMaxTiles, static_cast<int>(std::ceil(rectSize.x / tile.x)));
+  const int rows = std::min(kMaxTiles, static_cast<int>(std::ceil(rectSize.y / tile.y)));
+  Look cell = look;
+  cell.size = quarterTurns % 2 != 0 ? Vec2{tile.y, tile.x} : tile;
+  const PictureSpot* picture = look.picture;
+  // f: fraction of the rectangle; t: fraction of the tile.
+  auto corner = [&](Vec2 f, Vec2 t) {
+    Vec2 uv = picture ? Vec2{picture->u0 + t.x * (picture->u1 - picture->u0),
+                             picture->v0 + (1 - t.y) * (picture->v1 - picture->v0)}
+                      : Turn(t, quarterTurns);
+    return Corner{Along(item.corners, f), uv};
+  };
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column) {
+      const Vec2 lo{column * tile.x / rectSize.x, row * tile.y / rectSize.y};
+      const Vec2 hi{std::min(1.0f, (column + 1) * tile.x / rectSize.x), std::min(1.0f, (row + 1) * tile.y / rectSize.y)};
+      const Vec2 reach{(hi.x - lo.x) * rectSize.x / tile.x, (hi.y - lo.y) * rectSize.y / tile.y};
+      Corner ll = corner(lo, {0, 0}), ul = corner({lo.x, hi.y}, {0, reach.y}), ur = corner(hi, reach),
+             lr = corner({hi.x, lo.y}, {reach.x, 0});
+      AddTriangle(ll, ul, ur, item, cell, item.color);
+      AddTriangle(ll, ur, lr, item, cell, item.color);
+    }
   }
 }
 
@@ -203,43 +363,53 @@ void GlUiRenderer::AddText(const UiDrawItem& item, float pixelsPerUnit) {
     auto at = [&](float x, float y) { return item.corners[0] + ex * (x * toUnits) + ey * (y * toUnits); };
     Corner ll{at(left, bottom), {glyph.u0, glyph.v1}}, ul{at(left, top), {glyph.u0, glyph.v0}},
         ur{at(right, top), {glyph.u1, glyph.v0}}, lr{at(right, bottom), {glyph.u1, glyph.v1}};
-    AddTriangle(ll, ul, ur, item, kTextKind, {}, g.color);
-    AddTriangle(ll, ur, lr, item, kTextKind, {}, g.color);
+    const Look text{kTextKind, {}, 0, nullptr};
+    AddTriangle(ll, ul, ur, item, text, g.color);
+    AddTriangle(ll, ur, lr, item, text, g.color);
   }
 }
 
-void GlUiRenderer::Build(const std::vector<UiDrawItem>& items, const SpriteShapes& shapes, float pixelsPerUnit) {
+void GlUiRenderer::Build(const std::vector<UiDrawItem>& items, const SpriteShapes& shapes,
+                         const SpriteLibrary& library, float pixelsPerUnit) {
   vertices_.clear();
+  pixelsPerUnit_ = pixelsPerUnit;
   for (const UiDrawItem& item : items) {
     if (dynamic_cast<const Text*>(item.graphic)) {
       AddText(item, pixelsPerUnit);
     } else {
-      AddImage(item, shapes);
+      AddImage(item, shapes, library);
     }
   }
 }
 
-void GlUiRenderer::Draw(const std::vector<UiDrawItem>& items, const SpriteShapes& shapes, Vec2 screenSize,
-                        int viewportHeight) {
+void GlUiRenderer::Draw(const std::vector<UiDrawItem>& items, const SpriteShapes& shapes,
+                        const SpriteLibrary& library, Vec2 screenSize, int viewportHeight) {
+  drawCalls_ = 0;
   if (items.empty() || screenSize.x <= 0 || screenSize.y <= 0) return;
+  UploadPictures(library);
   float pixelsPerUnit = static_cast<float>(viewportHeight) / screenSize.y;
   int generation = atlas_.generation();
-  Build(items, shapes, pixelsPerUnit);
-  if (atlas_.generation() != generation) Build(items, shapes, pixelsPerUnit);  // the atlas filled up midway
+  Build(items, shapes, library, pixelsPerUnit);
+  if (atlas_.generation() != generation) Build(items, shapes, library, pixelsPerUnit);  // the atlas filled up midway
   if (vertices_.empty()) return;
   ForeignAllocations foreign;  // the driver compiles shader variants as it meets new states
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  program_.Use();
   Mat4 projection = Mat4::Orthographic(0, screenSize.x, 0, screenSize.y);
-  glUniformMatrix4fv(program_.Uniform("uProjection"), 1, GL_FALSE, projection.m);
-  glUniform1i(program_.Uniform("uAtlas"), 0);
-  glUniform1i(program_.Uniform("uIcons"), 1);
-  glUniform1i(program_.Uniform("uFirstIcon"), static_cast<int>(SpritePainter::kFirst));
-  glUniform1f(program_.Uniform("uIconCount"), static_cast<float>(SpritePainter::kCount));
-  glUniform1f(program_.Uniform("uIconMargin"), 1.0f / kIconSize);  // keeps neighbours from bleeding in
+  for (const auto& program : programs_) {
+    program->Use();
+    glUniformMatrix4fv(program->Uniform("uProjection"), 1, GL_FALSE, projection.m);
+    glUniform1i(program->Uniform("uAtlas"), 0);
+    glUniform1i(program->Uniform("uIcons"), 1);
+    glUniform1i(program->Uniform("uPictures"), 2);
+    glUniform1i(program->Uniform("uFirstIcon"), static_cast<int>(SpritePainter::kFirst));
+    glUniform1f(program->Uniform("uIconCount"), static_cast<float>(SpritePainter::kCount));
+    glUniform1f(program->Uniform("uIconMargin"), 1.0f / kIconSize);  // keeps neighbours from bleeding in
+  }
+  glActiveTexture(GL_TEXTURE2);
+  glBindTexture(GL_TEXTURE_2D, pictures_);
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, icons_);
   glActiveTexture(GL_TEXTURE0);
@@ -248,7 +418,7 @@ void GlUiRenderer::Draw(const std::vector<UiDrawItem>& items, const SpriteShapes
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)), vertices_.data(),
                GL_STREAM_DRAW);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(lastVertexCount()));
+  DrawRuns();
   glBindVertexArray(0);
   glDisable(GL_BLEND);
 }

@@ -9,7 +9,9 @@
 #include "engine/backend/sdl/SdlKeyNames.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/WebBrowser.h"
 #include "engine/render/PngWriter.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 
@@ -26,6 +28,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(Engine& engine, SdlBackendOptions o
     return nullptr;
   }
   if (auto sound = OpenAlOutput::Open()) engine.Get<AudioSystem>().SetOutput(std::move(sound));
+  engine.Get<WebBrowser>().SetOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
   return backend;
 }
 
@@ -33,6 +36,7 @@ SdlBackend::SdlBackend(Engine& engine, std::unique_ptr<SdlWindow> window, SdlBac
     : engine_(engine), window_(std::move(window)), renderer_(*window_), options_(std::move(options)) {}
 
 SdlBackend::~SdlBackend() {
+  engine_.Get<WebBrowser>().SetOpener({});
   if (options_.stats) Log::Info(stats_.Summary());
 }
 
@@ -73,6 +77,9 @@ void SdlBackend::HandleEvent(const SDL_Event& event, Input& input) {
       }
       break;
     }
+    case SDL_TEXTINPUT:
+      engine_.Get<EventSystem>().TypeText(event.text.text);
+      break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) engine_.SetApplicationPaused(true);
       if (event.window.event == SDL_WINDOWEVENT_RESTORED) engine_.SetApplicationPaused(false);

@@ -45,6 +45,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
     return nullptr;
   }
   SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+  SDL_StartTextInput();  // typed text arrives as text events for the focused input field
   return std::unique_ptr<SdlWindow>(new SdlWindow(window, context));
 }
 
@@ -67,11 +68,23 @@ int SdlWindow::height() const {
   return h;
 }
 
-void SdlWindow::BeginFrame() const {
-  glViewport(0, 0, width(), height());
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+void SdlWindow::BeginFrame(const Color& background) const {
   Letterbox box = letterbox();
+  bool bars = box.width() != width() || box.height() != height();
+  glViewport(0, 0, width(), height());
+  if (bars) {
+    glClearColor(0, 0, 0, 1);
+  } else {
+    glClearColor(background.r, background.g, background.b, 1);
+  }
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (bars) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(box.x(), box.bottom(), box.width(), box.height());
+    glClearColor(background.r, background.g, background.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+  }
   glViewport(box.x(), box.bottom(), box.width(), box.height());
 }
 

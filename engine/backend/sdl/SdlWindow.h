@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/math/Color.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Letterbox.h"
 
@@ -12,7 +13,7 @@ namespace engine {
 struct WindowOptions {
   int width = 1280;
   int height = 720;
-  std::string title = "Orvane Moto";
+  std::string title;
   bool visible = true;
   bool vsync = true;
 };
@@ -31,8 +32,9 @@ class SdlWindow {
   int width() const;
   int height() const;
   Letterbox letterbox() const { return Letterbox(width(), height()); }
-  // Fills the whole window black and makes the letterboxed picture the drawing area.
-  void BeginFrame() const;
+  // Fills the letterboxed picture with background and the bars beside it black, clears the depth
+  // and makes the picture the drawing area.
+  void BeginFrame(const Color& background) const;
   // The picture drawn so far in this frame (the letterboxed part of the window).
   Bitmap ReadPicture() const;
   void Present() const;

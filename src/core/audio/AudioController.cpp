@@ -78,9 +78,9 @@ void AudioController::ResumeSound() {
   if (MusicSource) MusicSource->UnPause();
 }
 
-void AudioController::OnCloned(const engine::CloneMap& map) {
-  map.Remap(EffectsSource);
-  map.Remap(MusicSource);
+void AudioController::Refs(engine::RefVisitor& visit) {
+  visit(EffectsSource);
+  visit(MusicSource);
 }
 
 }  // namespace Orvane

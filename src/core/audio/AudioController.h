@@ -46,7 +46,7 @@ class AudioController : public PersistentSingleton<AudioController> {
   // Both sources back at the player's volumes, resumed.
   void ResumeSound();
 
-  void OnCloned(const engine::CloneMap& map) override;
+  void Refs(engine::RefVisitor& visit) override;
 
  private:
   bool MusicPlays() const { return MusicSource && MusicSource->isPlaying(); }

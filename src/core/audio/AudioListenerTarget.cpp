@@ -14,11 +14,6 @@ void AudioListenerTarget::LookTarget(engine::Transform& target) {
 
 void AudioListenerTarget::Awake() {
   if (Instance()) return;
-  instance_ = this;
+  StaticInstance::Awake();
   engine::Engine::Current().scenes().DontDestroyOnLoad(gameObject());
-}
-
-void AudioListenerTarget::OnDestroy() {
-  // A later listener target going away leaves the first one in place.
-  if (Instance() == this) instance_.Reset();
 }

@@ -2,6 +2,7 @@
 
 #include "core/audio/PlayerVolume.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/tween/TweenManager.h"
 
 float MusicManager::PlayerSound() { return PlayerSoundVolume(); }
@@ -25,6 +26,7 @@ void MusicManager::SetMusic(BG_MUSIC track) {
 }
 
 void MusicManager::PlayMusic(bool active) {
+  if (!active) engine::Log::Info("[MusicManager] Music off");
   if (!music) return;
   if (active && !music->isPlaying()) {
     music->Play();
@@ -48,4 +50,4 @@ void MusicManager::SetVolume(float volume, float duration) {
       });
 }
 
-void MusicManager::OnCloned(const engine::CloneMap& map) { map.Remap(music); }
+void MusicManager::Refs(engine::RefVisitor& visit) { visit(music); }

@@ -26,7 +26,7 @@ class MusicManager : public Orvane::Singleton<MusicManager> {
   // Fades the volume to volume over duration seconds of game time (0: at once).
   void SetVolume(float volume, float duration);
 
-  void OnCloned(const engine::CloneMap& map) override;
+  void Refs(engine::RefVisitor& visit) override;
 
  private:
   engine::TweenHandle fade_;

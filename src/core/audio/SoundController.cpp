@@ -6,17 +6,14 @@
 #include "core/pool/SoundDespawner.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 
 void SoundController::Awake() {
-  instance_ = this;
+  StaticInstance::Awake();
   engine::Engine::Current().scenes().DontDestroyOnLoad(gameObject());
   InitController();
   SetSoundButtons();
-}
-
-void SoundController::OnDestroy() {
-  if (Instance() == this) instance_.Reset();
 }
 
 void SoundController::InitController() {
@@ -40,6 +37,12 @@ void SoundController::SetSoundButtons() {
 }
 
 void SoundController::PlaySound(Sound name) {
+  // A press clicks once, though both the global listener and the button's own effect ask.
+  if (name == Sound::CLick) {
+    long frame = engine::Time::frameCount();
+    if (frame == lastClickFrame_) return;
+    lastClickFrame_ = frame;
+  }
   const size_t index = static_cast<size_t>(name);
   if (Spawners.size() < index + 1 || SoundCtrs.size() < index + 1) {
     engine::Log::Warning("Not enough Spawner / SoundCtr");
@@ -56,9 +59,9 @@ void SoundController::PlaySound(Sound name) {
   }
 }
 
-void SoundController::OnCloned(const engine::CloneMap& map) {
-  map.Remap(SpawnerTrans);
-  map.Remap(TemplatesTrans);
-  for (auto& spawner : Spawners) map.Remap(spawner);
-  for (auto& ctr : SoundCtrs) map.Remap(ctr);
+void SoundController::Refs(engine::RefVisitor& visit) {
+  visit(SpawnerTrans);
+  visit(TemplatesTrans);
+  visit(Spawners);
+  visit(SoundCtrs);
 }

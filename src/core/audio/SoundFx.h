@@ -12,5 +12,5 @@ class SoundFx : public engine::ComponentOf<SoundFx> {
   void Awake() override;
   void PlaySound();
 
-  void OnCloned(const engine::CloneMap& map) override { map.Remap(m_AudioSource); }
+  void Refs(engine::RefVisitor& visit) override { visit(m_AudioSource); }
 };

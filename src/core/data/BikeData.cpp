@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/core/Log.h"
+#include "core/data/Numbering.h"
 
 namespace Orvane {
 namespace {
@@ -76,32 +76,17 @@ int32_t BikeData::FirstUnlock() const {
   return first;
 }
 
-namespace {
-
-// Why the ride cannot shift this bike's gears, or empty.
-std::string GearboxFault(const BikeModel& bike) {
-  if (bike.maxEngineGear < 1) return "it has no gear";
-  // The first gear of a one-gear bike starts at 20.
-  const int lowest = bike.maxEngineGear == 1 ? 20 : 0;
-  for (int level = 0; level <= std::max(0, bike.MaxLvUpgrade); ++level) {
-    int top = bike.SpeedBase + level * bike.PowerUpPerLv;
-    if (top <= lowest) {
-      return "its top speed " + std::to_string(top) + " at upgrade level " + std::to_string(level) +
-             " must be above " + std::to_string(lowest);
-    }
+void BikeData::ForceData() {
+  NumberFromOne(listBike, &BikeModel::ID);
+  for (BikeModel& bike : listBike) {
+    bike.Name = "bike" + std::to_string(bike.ID);
+    bike.DefaultDecal = 1;
+    bike.DefaultKeychain = 1;
+    bike.CurLvPower = 0;
+    bike.CurLvHandling = 0;
+    bike.CurLvBrake = 0;
+    bike.CurLvSpeed = 0;
   }
-  return "";
-}
-
-}  // namespace
-
-void BikeData::RejectUnridableBikes() {
-  std::erase_if(listBike, [](const BikeModel& bike) {
-    std::string fault = GearboxFault(bike);
-    if (fault.empty()) return false;
-    engine::Log::Error("[BikeData] Bike " + std::to_string(bike.ID) + " (" + bike.Name + ") left out: " + fault + ".");
-    return true;
-  });
 }
 
 }  // namespace Orvane

@@ -18,10 +18,10 @@ class BikeData {
   void Reset();
   // The smallest ID among owned bikes; 0 when none.
   int32_t FirstUnlock() const;
-  // Drops the bikes the ride could not give a gearbox (no gear, or a top speed at some upgrade
-  // level that leaves the gears no speed range: above 20 for one gear, above 0 for more), logging
-  // an error for each.
-  void RejectUnridableBikes();
+
+  // Authoring: the n-th bike (from 1) gets ID n, the name "bike" + n, decal and key chain 1 and
+  // every upgrade level 0.
+  void ForceData();
 
   template <class Self, class Field>
   static void Fields(Self& self, Field&& field) {

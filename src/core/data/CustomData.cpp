@@ -1,6 +1,9 @@
 #include "core/data/CustomData.h"
 
 #include <algorithm>
+#include <string>
+
+#include "core/data/Numbering.h"
 
 namespace Orvane {
 
@@ -41,6 +44,11 @@ int32_t CustomData::FirstUnlock() const {
     if (item.Unlock && (first == 0 || item.ID < first)) first = item.ID;
   }
   return first;
+}
+
+void CustomData::ForceData() {
+  NumberFromOne(listItems, &CustomModel::ID);
+  for (CustomModel& item : listItems) item.Name = std::to_string(item.ID);
 }
 
 }  // namespace Orvane

@@ -23,6 +23,9 @@ class CustomData {
   // The smallest ID among unlocked items; 0 when none.
   int32_t FirstUnlock() const;
 
+  // Authoring: the n-th item (from 1) gets ID n and the name n.
+  void ForceData();
+
   template <class Self, class Field>
   static void Fields(Self& self, Field&& field) {
     field("type", self.type);

@@ -1,13 +1,52 @@
 #include "core/data/DataManager.h"
 
+#include <algorithm>
+#include <cctype>
+#include <memory>
+#include <optional>
+
+#include "core/data/RecordJson.h"
+#include "engine/core/Log.h"
+#include "platform/net/HttpRequest.h"
+
 namespace Orvane {
 
-void DataManager::Awake() { instance_ = this; }
+namespace {
 
-void DataManager::OnDestroy() {
-  DataManagerBase::OnDestroy();
-  if (instance_ == this) instance_ = nullptr;
+// The country service's answer.
+struct Country {
+  std::string ip;
+  std::string country;
+
+  template <class Self, class Field>
+  static void Fields(Self& self, Field&& field) {
+    field("ip", self.ip);
+    field("country", self.country);
+  }
+};
+
+std::optional<Country> ReadCountry(const std::string& body, std::string& error) {
+  const Json answer = Json::parse(body, nullptr, false);
+  if (!answer.is_object() || !answer.contains("country")) {
+    error = "the answer names no country";
+    return std::nullopt;
+  }
+  Country country;
+  try {
+    RecordJson::Read(answer, country);
+  } catch (const JsonFieldError& wrong) {
+    error = wrong.what();
+    return std::nullopt;
+  }
+  return country;
 }
+
+std::string LowerCase(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+  return text;
+}
+
+}  // namespace
 
 void DataManager::SetLevelData() {
   isUnlockMode = false;
@@ -49,6 +88,28 @@ void DataManager::CheckModeUnlock() {
     levels->UnlockMode(mode.ID, false);
     OnUnlockMode.Raise(mode.ID);
   }
+}
+
+void DataManager::UserConversion(const nlohmann::json& conversionData) {
+  if (!AF_Conversion || !events || !conversionData.is_object()) return;
+  auto status = conversionData.find("af_status");
+  if (status == conversionData.end() || !status->is_string()) return;
+  events->RegularEvent(LowerCase(status->get<std::string>()) == "organic" ? "User_Organic" : "User_Acquire");
+}
+
+engine::Routine DataManager::DetectCountry() {
+  if (countryService.empty()) co_return;
+  auto request = std::make_unique<platform::HttpRequest>(countryService);
+  co_await engine::WaitUntil{[&request] { return request->Done(); }};
+  const platform::HttpResult& result = request->Result();
+  std::string error = result.error;
+  if (result.ok) {
+    if (std::optional<Country> answer = ReadCountry(result.body, error)) {
+      player_.country = answer->country;
+      co_return;
+    }
+  }
+  engine::Log::Error("Get country error: " + error);
 }
 
 }  // namespace Orvane

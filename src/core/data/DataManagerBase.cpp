@@ -5,6 +5,7 @@
 
 #include "core/data/DurableFile.h"
 #include "core/data/FileDataHelper.h"
+#include "core/data/SavedValueLimits.h"
 #include "engine/core/Device.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -41,14 +42,14 @@ void RaiseLevel(int32_t& level, int32_t maxLevel) {
 
 // ---- Life and the load sequence ----
 
-void DataManagerBase::OnApplicationQuit() { FinishOutstandingWork(); }
+void DataManagerBase::Awake() { SAVEFILE = engine::Device::Current().PackageIdentifier(); }
 
-void DataManagerBase::OnDestroy() { FinishOutstandingWork(); }
+void DataManagerBase::OnApplicationQuit() { FinishSaves(); }
 
-void DataManagerBase::FinishOutstandingWork() {
-  FileDataHelper::FlushSaves();
-  if (load_) load_->WaitForReader();
-}
+void DataManagerBase::OnDestroy() { FinishSaves(); }
+
+// A read still going on is left to itself: it holds nothing of the game's and nobody waits for it.
+void DataManagerBase::FinishSaves() { FileDataHelper::FlushSaves(); }
 
 engine::Routine DataManagerBase::DoLoadData() {
   CopyCatalogues();
@@ -61,7 +62,9 @@ engine::Routine DataManagerBase::DoLoadData() {
   if (load_->outcome == LoadOutcome::Loaded) {
     engine::Log::Info("Load data success");
     player_ = std::move(*load_->record);
+    ClampSavedValues();
     if (bikes) bikes->UpdateFromSaveData(&player_.listBike);
+    KeepUpgradesWithinTheirBikes();
     const bool otherGloveOwned =
         std::ranges::any_of(player_.listGlove, [](const CustomModelSave& g) { return g.ID != 1 && g.Unlock; });
     if (otherGloveOwned) player_.countBackHome = 5;
@@ -75,9 +78,11 @@ engine::Routine DataManagerBase::DoLoadData() {
       engine::Log::Warning("[DataManager] Progress of this session will not be saved.");
     }
     player_ = PlayerModel();
+    GiveStartingItems();
   }
 
   RestoreCatalogues();
+  FallBackToAKnownLevel();
   CheckDailyLogin();
   co_await engine::EndOfFrame{};
   dataLoaded = true;
@@ -131,6 +136,13 @@ void DataManagerBase::SetDefaultData() {
   }
 }
 
+// A new player owns the glove they wear and the first map with its first time of day from the
+// start: the restore below reads ownership from the record alone.
+void DataManagerBase::GiveStartingItems() {
+  player_.listGlove = {CustomModelSave{player_.currentGlove, true}};
+  if (maps) player_.listMap = maps->SaveDataList();
+}
+
 void DataManagerBase::RestoreCatalogues() {
   if (levels) levels->UpdateFromSaveData(&player_.listMode);
   if (gloves) gloves->UpdateFromSaveData(&player_.listGlove);
@@ -139,12 +151,57 @@ void DataManagerBase::RestoreCatalogues() {
   if (words) words->UpdateFromSaveData(player_.listWord ? &*player_.listWord : nullptr);
 }
 
+void DataManagerBase::ClampSavedValues() {
+  int32_t topPlayerLevel = 1;
+  if (catalogue && catalogue->playerLevels) {
+    for (const ExpLevelModel& level : catalogue->playerLevels->ListExpLv) {
+      topPlayerLevel = std::max(topPlayerLevel, level.Id);
+    }
+  }
+  std::vector<std::string> changed = SavedValueLimits::Clamp(player_, topPlayerLevel);
+  if (changed.empty()) return;
+  std::string keys;
+  for (const std::string& key : changed) keys += (keys.empty() ? "" : ", ") + key;
+  engine::Log::Warning("[DataManager] Saved values out of range were brought within range: " + keys + ".");
+}
+
+void DataManagerBase::KeepUpgradesWithinTheirBikes() {
+  if (!bikes) return;
+  for (BikeModel& bike : bikes->listBike) {
+    for (int32_t* level : {&bike.CurLvPower, &bike.CurLvHandling, &bike.CurLvBrake, &bike.CurLvSpeed}) {
+      *level = std::clamp(*level, 0, std::max(0, bike.MaxLvUpgrade));
+    }
+  }
+}
+
+void DataManagerBase::FallBackToAKnownLevel() {
+  ModeModel* career = GetMode(MODE_TYPE::CAREER);
+  if (!career) return;
+  auto fallBack = [&](const std::string& what) {
+    engine::Log::Warning("[DataManager] The saved " + what +
+                         " is not in the catalogue; going back to level 1 of the first career campaign.");
+    player_.currentMode = static_cast<int32_t>(MODE_TYPE::CAREER);
+    player_.currentLevel = 1;
+    career->curCampaign = static_cast<int32_t>(CAMPAIGN_MODE_TYPE::LIBERTY);
+    if (CampaignModel* liberty = CurrentCampaign()) liberty->curLev = 1;
+  };
+  ModeModel* mode = CurrentModeModel();
+  if (!mode) return fallBack("mode " + std::to_string(player_.currentMode));
+  CampaignModel* campaign = CurrentCampaign();
+  if (!mode->campaigns.empty() && !campaign) return fallBack("campaign " + std::to_string(mode->curCampaign));
+  if (campaign && !campaign->GetLevel(campaign->curLev)) return fallBack("level " + std::to_string(campaign->curLev));
+  if (mode == career && !CurrentLevel()) {
+    fallBack("level " + std::to_string(player_.currentLevel));
+  }
+}
+
 void DataManagerBase::ResetData() { FileDataHelper::Delete(SAVEFILE); }
 
 // ---- Saving ----
 
 void DataManagerBase::Save() {
-  if (!dataLoaded || !savesAllowed_) return;
+  if (!dataLoaded) return;
+  if (!savesAllowed_) return ReportSaveProblem(SaveProblem::SavingOff);
   RefreshSaveLists();
   engine::Ref<DataManagerBase> self(this);
   FileDataHelper::SaveAsync(SAVEFILE, player_, [self](const SaveError& error) {
@@ -163,7 +220,18 @@ void DataManagerBase::RefreshSaveLists() {
 
 void DataManagerBase::OnSaveError(const SaveError& error) {
   engine::Log::Error("SAVE GAME ERROR: " + error.message);
-  if (DurableFile::IsDiskFull(error.code)) DiskFullAction.Raise();
+  if (DurableFile::IsDiskFull(error.code)) {
+    DiskFullAction.Raise();
+    ReportSaveProblem(SaveProblem::DiskFull);
+  } else if (DurableFile::IsNotWritable(error.code)) {
+    ReportSaveProblem(SaveProblem::FolderNotWritable);
+  } else {
+    ReportSaveProblem(SaveProblem::WriteFailed);
+  }
+}
+
+void DataManagerBase::ReportSaveProblem(SaveProblem problem) {
+  if (reportedProblems_.insert(problem).second) SaveProblemAction.Raise(problem);
 }
 
 void DataManagerBase::CheckDailyLogin() {
@@ -385,6 +453,11 @@ CampaignModel* DataManagerBase::NextCampaign() {
 
 LevelModel* DataManagerBase::CurrentLevel() {
   if (!levels) return nullptr;
+  // Career and time-trial levels are held in their campaigns.
+  if (CampaignModel* campaign = CurrentCampaign()) {
+    if (player_.currentLevel <= 0) return campaign->levels.empty() ? nullptr : &campaign->levels.front();
+    return campaign->GetLevel(player_.currentLevel);
+  }
   std::vector<LevelModel*> all = levels->AllLevels();
   if (player_.currentLevel <= 0) return all.empty() ? nullptr : all.front();
   const auto mode = static_cast<MODE_TYPE>(player_.currentMode);
@@ -394,11 +467,13 @@ LevelModel* DataManagerBase::CurrentLevel() {
   return nullptr;
 }
 
+// Career levels live in the career mode's campaigns; the first campaign is the one walked.
 LevelModel* DataManagerBase::HighestLevelUnlock() {
   ModeModel* mode = GetMode(1);
-  if (!mode || mode->levels.empty()) return nullptr;
-  LevelModel* highest = &mode->levels.front();
-  for (LevelModel& level : mode->levels) {
+  if (!mode || mode->campaigns.empty() || mode->campaigns.front().levels.empty()) return nullptr;
+  std::vector<LevelModel>& career = mode->campaigns.front().levels;
+  LevelModel* highest = &career.front();
+  for (LevelModel& level : career) {
     if (!level.Unlock) break;
     highest = &level;
   }
@@ -601,6 +676,9 @@ int32_t DataManagerBase::LevelCompleteCount() const {
   int32_t count = 0;
   for (const ModeModel& mode : levels->Modes) {
     count += static_cast<int32_t>(std::ranges::count_if(mode.levels, &LevelModel::Compeleted));
+    for (const CampaignModel& campaign : mode.campaigns) {
+      count += static_cast<int32_t>(std::ranges::count_if(campaign.levels, &LevelModel::Compeleted));
+    }
   }
   return count;
 }

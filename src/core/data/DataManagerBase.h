@@ -1,8 +1,8 @@
 #pragma once
-#include "engine/core/Device.h"
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,6 +11,7 @@
 #include "core/data/PlayerModel.h"
 #include "core/data/RemoteConfig.h"
 #include "core/data/SaveError.h"
+#include "core/data/SaveProblem.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
@@ -23,8 +24,8 @@ namespace Orvane {
 // calls Save(). Every lookup returns null when nothing matches.
 class DataManagerBase : public engine::Component {
  public:
-  // The save file's name: the package identifier (".gd" is added by the file helper).
-  static inline const std::string SAVEFILE = engine::Device::kPackageIdentifier;
+  // The save file's name: the package identifier, read at creation (".gd" is added by the file helper).
+  std::string SAVEFILE;
   static constexpr float LOAD_DATA_TIMEOUT = 10;
   // How long the load waits for the save to be read, in wall-clock seconds: it guards against a
   // slow disk, and frames may run faster than real time (headless runs).
@@ -49,7 +50,10 @@ class DataManagerBase : public engine::Component {
   bool AF_Conversion = false;
   RemoteConfig remoteConfig;  // the built-in remote values, until remote configuration replaces them
   engine::Event<> DiskFullAction;
+  // Raised once per cause and run when progress stops reaching the disk.
+  engine::Event<SaveProblem> SaveProblemAction;
 
+  void Awake() override;
   void OnApplicationQuit() override;
   void OnDestroy() override;
 
@@ -164,19 +168,27 @@ class DataManagerBase : public engine::Component {
  protected:
   void CheckDailyLogin();
   void OnSaveError(const SaveError& error);
+  void ReportSaveProblem(SaveProblem problem);
 
   PlayerModel player_;
 
  private:
   void CopyCatalogues();
   void SetDefaultData();
+  void GiveStartingItems();
   void RestoreCatalogues();
+  // Keeps what the save holds within what the game can hold (see SavedValueLimits).
+  void ClampSavedValues();
+  void KeepUpgradesWithinTheirBikes();
+  // A mode, campaign or level the catalogue lacks gives way to the first career level.
+  void FallBackToAKnownLevel();
   void RefreshSaveLists();
-  void FinishOutstandingWork();
+  void FinishSaves();
   CampaignModel* FindCampaign(CAMPAIGN_MODE_TYPE campaignMode);
   void UnlockOnCurrentBike(std::vector<CustomModelSave> BikeModelBase::*list, int32_t id);
 
   bool savesAllowed_ = true;
+  std::set<SaveProblem> reportedProblems_;
   std::shared_ptr<LoadTask<PlayerModel>> load_;
 };
 

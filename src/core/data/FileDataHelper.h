@@ -1,6 +1,5 @@
 #pragma once
 #include <filesystem>
-#include <functional>
 #include <future>
 #include <memory>
 #include <string>
@@ -29,17 +28,24 @@ class FileDataHelper {
                                        std::move(onError), LogDebug);
   }
 
-  // Starts reading the record. With no file the task is done at once with no record; a file that
-  // cannot be read is moved aside (one ".corrupt" copy beside it) and gives no record.
+  // The most text a save may unpack to.
+  static constexpr size_t kMaxTextBytes = 64u << 20;
+
+  // Starts reading the record; poll the task's Done() on the main thread. With no file the task is
+  // done at once with no record. A damaged file is moved aside (DurableFile::MoveAside) and gives
+  // no record; one that cannot be read is left where it is and gives Unreadable.
   template <JsonRecord T>
   static std::shared_ptr<LoadTask<T>> LoadAsync(const std::string& fileName) {
-    auto task = std::make_shared<LoadTask<T>>();
-    task->reader = StartRead(fileName, [task, fileName](std::string text, std::string error) {
-      if (error.empty()) error = Parse(text, fileName, task->record);
-      task->outcome = error.empty() ? LoadOutcome::Loaded : MoveDamagedAside(fileName, error);
+    std::shared_ptr<ReadMailbox> mailbox = StartRead(fileName);
+    if (!mailbox) {
+      auto task = std::make_shared<LoadTask<T>>();
+      task->outcome = LoadOutcome::NoFile;
+      return task;
+    }
+    return std::make_shared<LoadTask<T>>(std::move(mailbox), [fileName](LoadTask<T>& task, ReadResult result) {
+      if (result.error.empty()) result.error = Parse(result.text, fileName, task.record);
+      task.outcome = result.error.empty() ? LoadOutcome::Loaded : Refuse(fileName, result);
     });
-    if (!task->reader.valid()) task->outcome = LoadOutcome::NoFile;
-    return task;
   }
 
   static void Delete(const std::string& fileName);
@@ -56,10 +62,10 @@ class FileDataHelper {
   static inline bool LogDebug = false;
 
  private:
-  using ReadDone = std::function<void(std::string text, std::string error)>;
-  // Reads and decompresses on a worker; done runs on the main thread. No future when there is no file.
-  static std::shared_future<void> StartRead(const std::string& fileName, ReadDone done);
-  static LoadOutcome MoveDamagedAside(const std::string& fileName, const std::string& error);
+  // Reads and decompresses on a thread of its own that nobody waits for; null when there is no file.
+  static std::shared_ptr<ReadMailbox> StartRead(const std::string& fileName);
+  // Moves a damaged file aside, or leaves one that cannot be read; says which in the log.
+  static LoadOutcome Refuse(const std::string& fileName, const ReadResult& result);
 
   template <JsonRecord T>
   static std::string Parse(const std::string& text, const std::string& fileName, std::optional<T>& record) {
@@ -69,6 +75,8 @@ class FileDataHelper {
       if (LogDebug) LogLoaded(fileName);
       T parsed;
       RecordJson::Read(json, parsed);
+      // Another program's object: not a save, even though every key of it would be ignored.
+      if (!json.empty() && !RecordJson::HoldsAnyKey(json, parsed)) return "the JSON holds none of the save's keys";
       record = std::move(parsed);
       return {};
     } catch (const std::exception& error) {

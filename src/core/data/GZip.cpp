@@ -36,7 +36,7 @@ std::string GZip::Compress(std::string_view data) {
   return out;
 }
 
-std::string GZip::Decompress(std::string_view compressed) {
+std::string GZip::Decompress(std::string_view compressed, size_t maxBytes) {
   z_stream stream{};
   int code = inflateInit2(&stream, kGzipWindowBits);
   if (code != Z_OK) throw ZlibError("GZip decompression", stream, code);
@@ -50,6 +50,10 @@ std::string GZip::Decompress(std::string_view compressed) {
     stream.avail_out = static_cast<uInt>(kChunk);
     code = inflate(&stream, Z_NO_FLUSH);
     out.resize(before + kChunk - stream.avail_out);
+    if (out.size() > maxBytes) {
+      inflateEnd(&stream);
+      throw std::runtime_error("GZip data unpacks to more than " + std::to_string(maxBytes) + " bytes");
+    }
     if (code == Z_BUF_ERROR && stream.avail_in == 0) {
       inflateEnd(&stream);
       throw std::runtime_error("GZip data is cut short");

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -8,8 +10,9 @@ namespace Orvane {
 class GZip {
  public:
   static std::string Compress(std::string_view data);
-  // The data of the first stream. Throws std::runtime_error when it is not GZip or is cut short.
-  static std::string Decompress(std::string_view compressed);
+  // The data of the first stream. Throws std::runtime_error when it is not GZip, is cut short or
+  // holds more than maxBytes.
+  static std::string Decompress(std::string_view compressed, size_t maxBytes = std::numeric_limits<size_t>::max());
 };
 
 }  // namespace Orvane

@@ -109,6 +109,11 @@ ORVANE_ENUM_NAMES(ProductEvent, {ProductEvent::none, "none"}, {ProductEvent::ads
 enum class ShopType : int32_t { ADS = 0 };
 ORVANE_ENUM_NAMES(ShopType, {ShopType::ADS, "ADS"});
 
+// The kinds of endless pick-up; the value is also the position of the kind's pool and template.
+enum class ELItemType : int32_t { None = 0, Cash = 1, Gold = 2, Shield = 3, Magnet = 4, Text = 5 };
+ORVANE_ENUM_NAMES(ELItemType, {ELItemType::None, "None"}, {ELItemType::Cash, "Cash"}, {ELItemType::Gold, "Gold"},
+                  {ELItemType::Shield, "Shield"}, {ELItemType::Magnet, "Magnet"}, {ELItemType::Text, "Text"});
+
 #undef ORVANE_ENUM_NAMES
 
 // The enumerator's name ("" for a value without one).

@@ -97,8 +97,9 @@ class PlayerModelBase {
   std::optional<std::vector<WordModelSave>> listWord;
   RemoteConfig remoteConfig;
 
-  // Back to a new player's state; organic, adsPassiveIncomeCount, lastClaim, isTutUpgrade,
-  // UnlockMidNight and the map, quest and word lists are kept.
+  // Back to a new player's state: the fields' own defaults, a new random name and the current time
+  // as the last login and passive-income claim. organic, adsPassiveIncomeCount, lastClaim,
+  // isTutUpgrade, UnlockMidNight and the map, quest and word lists are kept.
   void ResetData();
   void ResetDaily();
   void ResetAdsFree();

@@ -1,5 +1,6 @@
 #include "core/data/RecordJson.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -59,7 +60,8 @@ void ReadValue(const Json& json, int32_t& value) {
 
 void ReadValue(const Json& json, float& value) {
   if (!json.is_number()) ThrowWrongType(json, "a number");
-  value = static_cast<float>(json.get<double>());
+  constexpr double kLargest = std::numeric_limits<float>::max();
+  value = static_cast<float>(std::clamp(json.get<double>(), -kLargest, kLargest));
 }
 
 void ReadValue(const Json& json, std::string& value) {

@@ -36,6 +36,11 @@ namespace RecordJson {
 template <JsonRecord T>
 void Read(const Json& json, T& record);
 
+// Like Read, except that a value of the wrong type leaves its field as it was and is reported as
+// onSkipped(key, reason). Throws JsonFieldError only when the JSON is not an object.
+template <JsonRecord T, class OnSkipped>
+void ReadEachField(const Json& json, T& record, OnSkipped&& onSkipped);
+
 std::string ColorForJson(const engine::Color& color);
 
 void ReadValue(const Json& json, bool& value);
@@ -158,6 +163,14 @@ std::string WriteText(const T& record) {
   return text;
 }
 
+// The object holds at least one of the record's keys.
+template <JsonRecord T>
+bool HoldsAnyKey(const Json& json, T& record) {
+  bool any = false;
+  T::Fields(record, [&json, &any](const char* key, auto&) { any = any || json.contains(key); });
+  return any;
+}
+
 template <JsonRecord T>
 void Read(const Json& json, T& record) {
   if (!json.is_object()) ThrowWrongType(json, "an object");
@@ -168,6 +181,22 @@ void Read(const Json& json, T& record) {
       ReadValue(*it, value);
     } catch (const JsonFieldError& error) {
       throw JsonFieldError(std::string(key) + ": " + error.what());
+    }
+  });
+}
+
+template <JsonRecord T, class OnSkipped>
+void ReadEachField(const Json& json, T& record, OnSkipped&& onSkipped) {
+  if (!json.is_object()) ThrowWrongType(json, "an object");
+  T::Fields(record, [&json, &onSkipped](const char* key, auto& value) {
+    auto it = json.find(key);
+    if (it == json.end()) return;
+    auto read = value;
+    try {
+      ReadValue(*it, read);
+      value = std::move(read);
+    } catch (const JsonFieldError& error) {
+      onSkipped(key, error.what());
     }
   });
 }

@@ -11,8 +11,11 @@ void RemoteConfig::ApplyJsonToObject(const std::string& json) {
     return;
   }
   try {
+    const Json parsed = Json::parse(json);
     RemoteConfig updated = *this;
-    RecordJson::Read(Json::parse(json), updated);
+    RecordJson::ReadEachField(parsed, updated, [](const char* key, const std::string& reason) {
+      engine::Log::Warning(std::string("Skipped the JSON field ") + key + ": " + reason);
+    });
     *this = std::move(updated);
   } catch (const std::exception& error) {
     engine::Log::Warning(std::string("Failed to apply JSON: ") + error.what());

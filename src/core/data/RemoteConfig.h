@@ -47,8 +47,9 @@ struct RemoteConfig {
   std::string AdsConfig;
   std::string GameConfig;
 
-  // Overwrites the fields the JSON object names; the others keep their values. Empty text or
-  // JSON that cannot be applied leaves the record as it was (with a warning).
+  // Overwrites the fields the JSON object names; the others keep their values, and so does a field
+  // whose value has the wrong type (with a warning). Empty text or JSON that is not an object leaves
+  // the record as it was (with a warning).
   void ApplyJsonToObject(const std::string& json);
 
   template <class Self, class Field>

@@ -14,6 +14,10 @@ struct RewardData {
   std::string ThumbGems;
   std::string icGems;
 
+  // Authoring: the n-th entry (from 1) gets ID n and the name n; cash and gold entries get the
+  // catalogue's coin and gem pictures.
+  void ForceDara();
+
   template <class Self, class Field>
   static void Fields(Self& self, Field&& field) {
     field("listItems", self.listItems);

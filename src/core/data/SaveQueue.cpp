@@ -78,9 +78,12 @@ void SaveQueue::StartNextJob() {
     }
     running_ = std::move(job);
     engine::MainThreadDispatcher* dispatcher = &engine::Engine::Current().dispatcher();
-    write_ = std::async(std::launch::async, [path = running_->path, text = std::move(text), dispatcher] {
+    std::weak_ptr<SaveQueue*> self = self_;
+    write_ = std::async(std::launch::async, [self, path = running_->path, text = std::move(text), dispatcher] {
       std::exception_ptr result = WriteCompressed(path, text);
-      dispatcher->Enqueue([] { SaveQueue::Shared().FinishWrite(); });
+      dispatcher->Enqueue([self] {
+        if (auto queue = self.lock()) (*queue)->FinishWrite();
+      });
       return result;
     });
     return;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -61,6 +62,8 @@ class SaveQueue {
   bool processing_ = false;  // main thread only
   std::optional<Job> running_;
   std::future<std::exception_ptr> write_;
+  // What a finished write's message to the main thread finds: nothing once the queue is gone.
+  std::shared_ptr<SaveQueue*> self_ = std::make_shared<SaveQueue*>(this);
 };
 
 }  // namespace Orvane

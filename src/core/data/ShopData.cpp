@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/data/Numbering.h"
+
 namespace Orvane {
 namespace {
 
@@ -22,5 +24,7 @@ const ShopProduct* ShopData::GetProduct(const std::string& name) const {
 const ShopProduct* ShopData::GetProductByEvent(ProductEvent productEvent) const {
   return FindProduct(listItems, productEvent, &ShopProduct::productEvent);
 }
+
+void ShopData::ForceData() { NumberFromOne(listItems, &ShopProduct::ID); }
 
 }  // namespace Orvane

@@ -17,6 +17,9 @@ class ShopData {
   // The first item paid for by that event, or null.
   const ShopProduct* GetProductByEvent(ProductEvent productEvent) const;
 
+  // Authoring: numbers the items 1, 2, 3 ... in list order.
+  void ForceData();
+
   template <class Self, class Field>
   static void Fields(Self& self, Field&& field) {
     field("listItems", self.listItems);

@@ -8,6 +8,6 @@ namespace Orvane {
 
 void Bullet::Update() { transform().Translate(engine::Vec3::Forward() * (speed * engine::Time::deltaTime())); }
 
-void Bullet::OnCloned(const engine::CloneMap& map) { map.Remap(despawn); }
+void Bullet::Refs(engine::RefVisitor& visit) { visit(despawn); }
 
 }  // namespace Orvane

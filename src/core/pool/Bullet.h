@@ -13,7 +13,7 @@ class Bullet : public engine::ComponentOf<Bullet, PoolObject> {
   engine::Ref<BulletDespawner> despawn;
 
   void Update() override;
-  void OnCloned(const engine::CloneMap& map) override;
+  void Refs(engine::RefVisitor& visit) override;
 };
 
 }  // namespace Orvane

@@ -23,9 +23,9 @@ class Despawner : public engine::Component {
     Despawn();
   }
 
-  void OnCloned(const engine::CloneMap& map) override {
-    map.Remap(parent);
-    map.Remap(spawner);
+  void Refs(engine::RefVisitor& visit) override {
+    visit(parent);
+    visit(spawner);
   }
 };
 

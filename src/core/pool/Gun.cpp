@@ -20,10 +20,10 @@ void Gun::Shooting() {
   if (shot) shot->transform().SetRotation(from.rotation());
 }
 
-void Gun::OnCloned(const engine::CloneMap& map) {
-  map.Remap(bulletSpawner);
-  map.Remap(bullet);
-  map.Remap(shootPoint);
+void Gun::Refs(engine::RefVisitor& visit) {
+  visit(bulletSpawner);
+  visit(bullet);
+  visit(shootPoint);
 }
 
 }  // namespace Orvane

@@ -15,7 +15,7 @@ class Gun : public engine::ComponentOf<Gun> {
   void Awake() override;
   void Update() override;
   void Shooting();
-  void OnCloned(const engine::CloneMap& map) override;
+  void Refs(engine::RefVisitor& visit) override;
 };
 
 }  // namespace Orvane

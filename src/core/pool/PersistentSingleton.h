@@ -6,11 +6,11 @@
 namespace Orvane {
 
 // A singleton whose object survives scene loads.
-template <class T>
-class PersistentSingleton : public Singleton<T> {
+template <class T, class Base = engine::Component>
+class PersistentSingleton : public Singleton<T, Base> {
  public:
   void Awake() override {
-    Singleton<T>::Awake();
+    Singleton<T, Base>::Awake();
     engine::Engine::Current().scenes().DontDestroyOnLoad(this->gameObject());
   }
 };

@@ -4,21 +4,17 @@
 namespace Orvane {
 
 // Keeps the first instance of T; a later duplicate destroys its own object and leaves Instance alone.
-template <class T>
-class Singleton : public StaticInstance<T> {
+template <class T, class Base = engine::Component>
+class Singleton : public StaticInstance<T, Base> {
  public:
   void Awake() override {
-    T* current = StaticInstance<T>::Instance();
+    T* current = StaticInstance<T, Base>::Instance();
     if (current && current != this->Self()) {
       engine::GameObject::Destroy(this->gameObject());
       return;
     }
-    StaticInstance<T>::Awake();
+    StaticInstance<T, Base>::Awake();
   }
-
- protected:
-  // False on a duplicate that is destroying itself; derived Awake steps can stop on it.
-  bool IsInstance() { return StaticInstance<T>::Instance() == this->Self(); }
 };
 
 }  // namespace Orvane

@@ -63,9 +63,9 @@ class Spawner : public engine::Component {
     if (!waiting) inPoolObject.emplace_back(obj);
   }
 
-  void OnCloned(const engine::CloneMap& map) override {
-    map.Remap(PoolHolder);
-    for (auto& entry : inPoolObject) map.Remap(entry);
+  void Refs(engine::RefVisitor& visit) override {
+    visit(PoolHolder);
+    visit(inPoolObject);
   }
 
  private:

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/Component.h"
+#include "core/pool/StaticInstance.h"
 
 namespace Orvane {
 
@@ -16,16 +16,12 @@ enum class GAME_STATE {
 };
 
 // The menu state, for the back button and the change-bike flow.
-class GameStateManager : public engine::ComponentOf<GameStateManager> {
+class GameStateManager : public StaticInstance<GameStateManager> {
  public:
-  static GameStateManager* Instance() { return instance_.Get(); }
-
   GAME_STATE curState = GAME_STATE::Garage;
   GAME_STATE lastState = GAME_STATE::Garage;
   bool isChangingBikeCareer = false;
   bool isChangingBikeEndless = false;
-
-  void Awake() override { instance_ = this; }
 
   void ChangeGameState(GAME_STATE _state);
   // Back to the last state, which stays the last state.
@@ -33,9 +29,6 @@ class GameStateManager : public engine::ComponentOf<GameStateManager> {
   // Sets the change-bike flags for the current state.
   void CheckChangeBike();
   void CheckShowBtnBack() {}
-
- private:
-  static inline engine::Ref<GameStateManager> instance_;
 };
 
 }  // namespace Orvane

@@ -19,6 +19,7 @@ class HideUI : public engine::ComponentOf<HideUI> {
   bool currentState = true;
   // The objects whose images and texts were switched off.
   std::vector<engine::Ref<engine::GameObject>> objs;
+  void Refs(engine::RefVisitor& visit) override { visit(objs); }
 
   void OnEnable() override;
   void OnDisable() override;

@@ -12,6 +12,7 @@ namespace Orvane {
 
 class DataManager;
 class PlayerModel;
+class ScreenParts;
 
 enum class PopupAnim { None = 0, SlideIn = 1, SlideOut = 2, FadeIn = 3, FadeOut = 4 };
 
@@ -70,6 +71,10 @@ class PopupBase : public engine::Component, public engine::IPointerInputBlocker 
   virtual void Show(Callback actionOnShowStart = {}, Callback actionOnShowCompleted = {},
                     std::function<void()> actionOnHideCompleted = {});
   virtual void Hide(std::function<void()> onCompleted = {});
+  // The top bar, which stays when the other screens hide for a menu.
+  virtual bool IsTopBar() const { return false; }
+  // Finds the screen's parts in its layout, once, when the screen is built.
+  virtual void BindParts(const ScreenParts&) {}
   void SetShow() { Show(); }
   void SetHide() { Hide(); }
 

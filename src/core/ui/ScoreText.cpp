@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/ui/NumberText.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/TweenManager.h"
@@ -15,12 +16,6 @@ constexpr float kEmitDelay = 0.2f;
 constexpr float kFlightSeconds = 1.5f;
 
 engine::TweenManager& Tweens() { return engine::Engine::Current().Get<engine::TweenManager>(); }
-
-std::string WithThousandsSeparators(int value) {
-  std::string digits = std::to_string(std::abs(static_cast<long long>(value)));
-  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<size_t>(at), ",");
-  return value < 0 ? "-" + digits : digits;
-}
 
 engine::TweenHandle ScaleIcon(const engine::Ref<engine::GameObject>& icon, float scale, float duration) {
   return Tweens()
@@ -39,7 +34,7 @@ engine::TweenHandle ScaleIcon(const engine::Ref<engine::GameObject>& icon, float
 
 void ScoreText::SetValue(int value) {
   value_ = value;
-  if (txtValue) txtValue->text = WithThousandsSeparators(value);
+  if (txtValue) txtValue->text = NumberText::Grouped(value);
 }
 
 engine::Routine ScoreText::StartAnim(int target, bool sound) {
@@ -85,13 +80,13 @@ void ScoreText::OnDisable() {
   if (engine::Engine::TryCurrent()) Tweens().CompleteTarget(this);
 }
 
-void ScoreText::OnCloned(const engine::CloneMap& map) {
-  map.Remap(currencyParticle);
-  map.Remap(hardFXPos);
-  map.Remap(startDefault);
-  map.Remap(soundFx);
-  map.Remap(Icon);
-  map.Remap(txtValue);
+void ScoreText::Refs(engine::RefVisitor& visit) {
+  visit(currencyParticle);
+  visit(hardFXPos);
+  visit(startDefault);
+  visit(soundFx);
+  visit(Icon);
+  visit(txtValue);
 }
 
 }  // namespace Orvane

@@ -40,7 +40,7 @@ class ScoreText : public engine::ComponentOf<ScoreText> {
   void Emit(engine::GameObject* start, engine::GameObject* end, bool lookAtTarget, int amount);
 
   void OnDisable() override;
-  void OnCloned(const engine::CloneMap& map) override;
+  void Refs(engine::RefVisitor& visit) override;
 
  private:
   int value_ = 0;

@@ -3,19 +3,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "core/ui/GameStateManager.h"
-#include "core/ui/MenuMainUI.h"
-#include "core/ui/NotificationUI.h"
-#include "core/ui/ReceiveUI.h"
-#include "core/ui/ShopUI.h"
-#include "core/ui/SpinUI.h"
-#include "core/ui/UIGarage.h"
-#include "core/ui/UIProfile.h"
-#include "core/ui/UISelectCareer.h"
-#include "core/ui/UISelectEndless.h"
-#include "core/ui/UISelectMode.h"
-#include "core/ui/UIShop.h"
-#include "core/ui/UITop.h"
+#include "core/ui/ScreenShortcuts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
@@ -24,23 +12,6 @@ namespace Orvane {
 namespace {
 
 constexpr float kDefaultShowDelay = 0.175f;
-
-void ChangeGameState(GAME_STATE state) {
-  if (GameStateManager* states = GameStateManager::Instance()) states->ChangeGameState(state);
-}
-
-ShopUI::ShopTab* TabByNumber(ShopUI& shop, int tab) {
-  switch (tab) {
-    case 1:
-      return &shop.tabGold;
-    case 2:
-      return &shop.tabGems;
-    case 3:
-      return &shop.tabOffers;
-    default:
-      return nullptr;
-  }
-}
 
 }  // namespace
 
@@ -120,7 +91,7 @@ void UIManager::HideAllButTop() {
   const std::vector<engine::Ref<PopupBase>> screens = PopupList;
   for (const auto& entry : screens) {
     PopupBase* screen = entry.Get();
-    if (screen && screen->gameObject()->activeInHierarchy() && !screen->GetComponent<UITop>()) screen->Hide();
+    if (screen && screen->gameObject()->activeInHierarchy() && !screen->IsTopBar()) screen->Hide();
   }
 }
 
@@ -156,80 +127,52 @@ engine::Vec2 UIManager::GetPosBy(engine::RectTransform* rectTransform, MoveDirec
   return {0, 0};
 }
 
+ScreenShortcuts* UIManager::Shortcuts() {
+  auto* shortcuts = gameObject()->GetComponent<ScreenShortcuts>();
+  if (!shortcuts && !missingShortcutsLogged_) {
+    engine::Log::Error("[UIManager] No screen shortcuts on the screen root: menu screens cannot be opened.");
+    missingShortcutsLogged_ = true;
+  }
+  return shortcuts;
+}
+
 void UIManager::ShowGarage() {
-  ShowPopup<MenuMainUI>([this](MenuMainUI*) { ShowPopup<UITop>(); });
-  ChangeGameState(GAME_STATE::Garage);
+  if (auto* shortcuts = Shortcuts()) shortcuts->ShowGarage(*this);
 }
-
 void UIManager::ShowSelectMode() {
-  HideAllButTop();
-  ShowPopup<UISelectMode>(false);
-  ChangeGameState(GAME_STATE::SelectMode);
+  if (auto* shortcuts = Shortcuts()) shortcuts->ShowSelectMode(*this);
 }
-
 void UIManager::ShowSelectCareer() {
-  HideAllButTop();
-  ShowPopup<UISelectCareer>();
-  ChangeGameState(GAME_STATE::SelectCareer);
-  if (GameStateManager* states = GameStateManager::Instance()) states->isChangingBikeCareer = false;
+  if (auto* shortcuts = Shortcuts()) shortcuts->ShowSelectCareer(*this);
 }
-
 void UIManager::ShowSelectEndless(int _id) {
-  HideAllButTop();
-  ShowPopup<UISelectEndless>();
-  if (auto* screen = GetUI<UISelectEndless>()) screen->modeId = _id;
-  ChangeGameState(GAME_STATE::SelectEndless);
-  if (GameStateManager* states = GameStateManager::Instance()) states->isChangingBikeEndless = false;
+  if (auto* shortcuts = Shortcuts()) shortcuts->ShowSelectEndless(*this, _id);
 }
-
 void UIManager::ShowShop() {
-  ShowPopup<UIShop>(false);
-  ChangeGameState(GAME_STATE::Shop);
+  if (auto* shortcuts = Shortcuts()) shortcuts->ShowShop(*this);
 }
-
 void UIManager::ShowShop(int tab) {
-  ShopUI* shop = GetUI<ShopUI>();
-  if (shop && shop->gameObject()->activeInHierarchy()) {
-    if (ShopUI::ShopTab* page = TabByNumber(*shop, tab)) shop->OnClickTab(*page);
-    return;
-  }
-  ShowPopup<ShopUI>(
-      [tab](ShopUI* screen) {
-        if (ShopUI::ShopTab* page = TabByNumber(*screen, tab)) screen->OnClickTab(*page);
-      },
-      false);
+  if (auto* shortcuts = Shortcuts()) shortcuts->ShowShop(*this, tab);
 }
-
 void UIManager::ShowSpin() {
-  ShowPopup<SpinUI>();
-  ChangeGameState(GAME_STATE::Spin);
+  if (auto* shortcuts = Shortcuts()) shortcuts->ShowSpin(*this);
 }
-
-void UIManager::ShowProfile() { ShowPopup<UIProfile>(); }
-
+void UIManager::ShowProfile() {
+  if (auto* shortcuts = Shortcuts()) shortcuts->ShowProfile(*this);
+}
 void UIManager::ChangeBike() {
-  if (GameStateManager* states = GameStateManager::Instance()) {
-    if (states->curState == GAME_STATE::SelectCareer) {
-      states->ChangeGameState(GAME_STATE::ChangeBikeCareer);
-    } else if (states->curState == GAME_STATE::SelectEndless) {
-      states->ChangeGameState(GAME_STATE::ChangeBikeEndless);
-    }
-  }
-  HideAllButTop();
-  ShowPopup<UIGarage>([](UIGarage* garage) { garage->OnOpenGarage(); }, false);
+  if (auto* shortcuts = Shortcuts()) shortcuts->ChangeBike(*this);
 }
-
 void UIManager::ShowReward(const RewardModel& _rw) {
-  ShowPopup<ReceiveUI>([reward = _rw](ReceiveUI* screen) { screen->Reward(reward, 1); }, false);
+  if (auto* shortcuts = Shortcuts()) shortcuts->ShowReward(*this, _rw);
 }
-
 void UIManager::ShowNotification(const std::string& message) {
-  ShowPopup<NotificationUI>([message](NotificationUI* screen) { screen->ShowNotification(message); }, false);
+  if (auto* shortcuts = Shortcuts()) shortcuts->ShowNotification(*this, message);
 }
 
-void UIManager::OnCloned(const engine::CloneMap& map) {
-  map.Remap(CurrentPopup);
-  map.Remap(LastPopup);
+void UIManager::Refs(engine::RefVisitor& visit) {
+  visit(CurrentPopup);
+  visit(LastPopup);
 }
 
 }  // namespace Orvane

@@ -11,6 +11,7 @@
 namespace Orvane {
 
 struct RewardModel;
+class ScreenShortcuts;
 
 // The screen controller: owns the list of all screens and shows, finds and hides them by type;
 // remembers the current and the previous screen; offers shortcuts for the menu screens.
@@ -105,9 +106,11 @@ class UIManager : public Singleton<UIManager> {
   void ShowReward(const RewardModel& _rw);
   void ShowNotification(const std::string& message);
 
-  void OnCloned(const engine::CloneMap& map) override;
+  void Refs(engine::RefVisitor& visit) override;
 
  private:
+  ScreenShortcuts* Shortcuts();
+
   template <class T>
   static PopupBase::Callback AsBase(OnScreen<T> callback) {
     if (!callback) return {};
@@ -119,6 +122,8 @@ class UIManager : public Singleton<UIManager> {
                    bool hideAll);
   engine::Routine ShowLater(std::function<PopupBase*()> find, PopupBase::Callback OnShowStart,
                             PopupBase::Callback OnShowComplete, Action OnHide, float delay);
+
+  bool missingShortcutsLogged_ = false;
 };
 
 }  // namespace Orvane

@@ -1,16 +1,7 @@
 #include "core/ui/UIToast.h"
+#include "core/ui/ScreenParts.h"
 
 namespace Orvane {
-
-void UIToast::Awake() {
-  PopupBase::Awake();
-  instance_ = this;
-}
-
-void UIToast::OnDestroy() {
-  PopupBase::OnDestroy();
-  if (Instance() == this) instance_.Reset();
-}
 
 void UIToast::Toast(const std::string& text, float durationAutoHide, const std::string& iconSprite) {
   if (icon && !iconSprite.empty()) icon->sprite = iconSprite;
@@ -27,6 +18,14 @@ void UIToast::Toast(const std::string& text, float durationAutoHide, const std::
 engine::Routine UIToast::HideAfter(float seconds) {
   co_await engine::WaitForSecondsRealtime{seconds};
   Hide();
+}
+
+void UIToast::BindParts(const ScreenParts& parts) {
+  IsAnchor = true;  // a screen change does not cut a message short
+  positionStart = MoveDirection::TopScreenEdge;
+  positionOut = MoveDirection::TopScreenEdge;
+  icon = parts.Get<engine::Image>("Icon");
+  message = parts.Get<engine::Text>("Message");
 }
 
 }  // namespace Orvane

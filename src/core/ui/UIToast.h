@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "core/pool/StaticInstance.h"
 #include "core/ui/PopupBase.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Routine.h"
@@ -11,8 +12,10 @@ namespace Orvane {
 
 // A short message that hides itself after a while of real time, so that one raised while an ad
 // has frozen the game still goes away.
-class UIToast : public engine::ComponentOf<UIToast, PopupBase> {
+class UIToast : public StaticInstance<UIToast, PopupBase> {
  public:
+  static constexpr const char* kLayout = "UIToast";
+  void BindParts(const ScreenParts& parts) override;
   static constexpr float kDefaultDuration = 3;
 
   engine::Ref<engine::Image> icon;
@@ -21,19 +24,12 @@ class UIToast : public engine::ComponentOf<UIToast, PopupBase> {
   // Seconds the current toast stays up.
   float elapsedTime = 0;
 
-  static UIToast* Instance() { return instance_.Get(); }
-
-  void Awake() override;
-  void OnDestroy() override;
-
   // Shows text (and iconSprite, when given and the toast has an icon) for durationAutoHide
   // seconds; a new toast restarts the countdown.
   void Toast(const std::string& text, float durationAutoHide = kDefaultDuration, const std::string& iconSprite = "");
 
  private:
   engine::Routine HideAfter(float seconds);
-
-  static inline engine::Ref<UIToast> instance_;
 };
 
 }  // namespace Orvane

@@ -19,7 +19,7 @@ class UiHoverHandler : public engine::ComponentOf<UiHoverHandler>,
   void OnPointerExit(engine::PointerEventData& data) override;
   void OnDestroy() override;
 
-  void OnCloned(const engine::CloneMap& map) override { map.Remap(button); }
+  void Refs(engine::RefVisitor& visit) override { visit(button); }
 
  private:
   void ScaleTo(float scale);

@@ -14,7 +14,7 @@ class VersionInfo : public engine::ComponentOf<VersionInfo> {
   void Start() override;
   void UpdateVersionInfo();
 
-  void OnCloned(const engine::CloneMap& map) override { map.Remap(txtVersion); }
+  void Refs(engine::RefVisitor& visit) override { visit(txtVersion); }
 };
 
 }  // namespace Orvane

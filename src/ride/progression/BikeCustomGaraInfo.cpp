@@ -6,10 +6,10 @@ void BikeCustomGaraInfo::playParticelUpgrade() {
   }
 }
 
-void BikeCustomGaraInfo::OnCloned(const engine::CloneMap& map) {
-  map.Remap(decal);
-  map.Remap(keyChain);
-  map.Remap(ParticleSystemUpgrade);
-  map.Remap(ParticleSystemUpgrade2);
-  map.Remap(ParticleSystemUpgrade3);
+void BikeCustomGaraInfo::Refs(engine::RefVisitor& visit) {
+  visit(decal);
+  visit(keyChain);
+  visit(ParticleSystemUpgrade);
+  visit(ParticleSystemUpgrade2);
+  visit(ParticleSystemUpgrade3);
 }

@@ -2,15 +2,16 @@
 
 #include <array>
 
-#include "art/BikeArt.h"
+#include "core/art/BikeArt.h"
 #include "core/data/BikeModel.h"
 #include "core/data/CustomModel.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
-#include "ride/ParticleEffect.h"
+#include "engine/render/ParticleSystem.h"
 #include "ride/progression/BikeCustomGaraInfo.h"
+#include "ride/scenes/ParticleLooks.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -37,25 +38,57 @@ std::shared_ptr<const engine::Mesh> KeyChainMesh() {
   return b.Build();
 }
 
-ParticleEffect* UpgradeEffect(GameObject* parent, const char* name, float height) {
+engine::ParticleSystem* UpgradeEffect(GameObject* parent, const char* name, float height) {
   GameObject* object = GameObject::Create(name, parent);
   object->transform().localPosition = {0, height, 0};
-  auto* effect = object->AddComponent<ParticleEffect>();
-  effect->duration = 1.2f;
+  auto* effect = object->AddComponent<engine::ParticleSystem>();
+  ParticleLooks::UpgradeSparkle(*effect);
   return effect;
 }
 
-std::unique_ptr<GameObject> BuildGarageBike(const std::string& name) {
-  auto root = GameObject::CreateDetached(name);
+// Each class stands apart on the stand: a touring A, a longer B, a heavier C, a tall D and a low,
+// long S with a fairing.
+engine::Vec3 ClassProportions(BIKE_CLASS bikeClass) {
+  switch (bikeClass) {
+    case BIKE_CLASS::B:
+      return {1.0f, 0.95f, 1.12f};
+    case BIKE_CLASS::C:
+      return {1.18f, 1.05f, 1.02f};
+    case BIKE_CLASS::D:
+      return {0.92f, 1.14f, 0.96f};
+    case BIKE_CLASS::S:
+      return {1.06f, 0.86f, 1.22f};
+    default:
+      return {1, 1, 1};
+  }
+}
+
+std::shared_ptr<const engine::Mesh> FairingMesh() {
+  engine::MeshBuilder b;
+  b.Box({0, 0.82f, 0.55f}, {0.34f, 0.36f, 0.3f});  // nose cone over the front
+  b.Box({0, 0.66f, -0.05f}, {0.4f, 0.2f, 0.7f});   // side panels
+  return b.Build();
+}
+
+std::unique_ptr<GameObject> BuildGarageBike(const Orvane::BikeModel& model) {
+  auto root = GameObject::CreateDetached(model.BikeGara);
   GameObject* bike = root.get();
-  GameObject::Create("Body", bike)->AddComponent<engine::MeshRenderer>(BikeArt::Bike());
+  GameObject* body = GameObject::Create("Body", bike);
+  body->AddComponent<engine::MeshRenderer>(BikeArt::Bike());
+  body->transform().localScale = ClassProportions(model.Class);
   GameObject::Create("Rider", bike)->AddComponent<engine::MeshRenderer>(BikeArt::Rider());
+  if (model.Class == BIKE_CLASS::S) {
+    auto* fairing = GameObject::Create("Fairing", bike)->AddComponent<engine::MeshRenderer>();
+    fairing->mesh = FairingMesh();
+    fairing->materials = {engine::Material{"ShinyColor", Color::White()}};
+  }
   GameObject* decal = GameObject::Create("Decal", bike);
   auto* decalRenderer = decal->AddComponent<engine::MeshRenderer>();
   decalRenderer->mesh = DecalMesh();
   decalRenderer->materials = {engine::Material{"Decal"}};
   GameObject* keyChain = GameObject::Create("KeyChain", bike);
   keyChain->transform().localPosition = {0.12f, 1.0f, 0.45f};  // hanging from the handlebar
+  BikeArt::BuildGloves(bike);
 
   auto* info = bike->AddComponent<BikeCustomGaraInfo>();
   info->decal = decal;
@@ -85,7 +118,7 @@ BikeLooks& BikeLooks::Current() { return engine::Engine::Current().Get<BikeLooks
 const GameObject* BikeLooks::GarageModel(const Orvane::BikeModel& bike) {
   if (bike.BikeGara.empty()) return nullptr;
   auto& model = models_[bike.BikeGara];
-  if (!model) model = BuildGarageBike(bike.BikeGara);
+  if (!model) model = BuildGarageBike(bike);
   return model.get();
 }
 

@@ -32,4 +32,17 @@ void PaintChildrenInput(engine::GameObject& part, const std::string& matName, co
   }
 }
 
+void DressGloves(engine::GameObject& gloves, const engine::Material& material) {
+  for (const auto& hand : gloves.children()) {
+    engine::GameObject* drawn = hand->childCount() > 0 ? hand->GetChild(0) : nullptr;
+    auto* renderer = drawn ? drawn->GetComponent<engine::MeshRenderer>() : nullptr;
+    if (!renderer) continue;
+    if (renderer->materials.empty()) {
+      renderer->materials.push_back(material);
+    } else {
+      renderer->materials.front() = material;
+    }
+  }
+}
+
 }  // namespace BikePaint

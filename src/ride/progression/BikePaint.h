@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/math/Color.h"
+#include "engine/render/Material.h"
 
 namespace engine {
 class GameObject;
@@ -17,5 +18,8 @@ void PaintChildren(engine::GameObject& bike, const std::string& matName, const e
 // colour input.
 void PaintChildrenInput(engine::GameObject& part, const std::string& matName, const std::string& property,
                         const engine::Color& color);
+
+// On the first child of every hand under gloves: the glove's material.
+void DressGloves(engine::GameObject& gloves, const engine::Material& material);
 
 }  // namespace BikePaint

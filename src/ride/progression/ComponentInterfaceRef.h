@@ -15,6 +15,12 @@ class ComponentInterfaceRef {
   explicit operator bool() const { return Get() != nullptr; }
   engine::Component* component() const { return owner_.Get(); }
 
+  // Follows the component through a clone; the interface is then the copy's own.
+  void Refs(engine::RefVisitor& visit) {
+    visit(owner_);
+    target_ = dynamic_cast<Interface*>(owner_.Get());
+  }
+
  private:
   Interface* target_ = nullptr;
   engine::Ref<engine::Component> owner_;

@@ -22,5 +22,5 @@ class CurrencyManager : public Orvane::StaticInstance<CurrencyManager> {
 
   void SetTopBar(ITopBar* bar) { topBar = bar; }
   ComponentInterfaceRef<ITopBar> topBar;
-
+  void Refs(engine::RefVisitor& visit) override { visit(topBar); }
 };

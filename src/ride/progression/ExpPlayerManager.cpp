@@ -72,17 +72,22 @@ float ExpPlayerManager::CurExpFill() const {
   const Orvane::DataManager* data = Orvane::DataManager::Instance();
   if (!data) return 0;
   const Orvane::PlayerModel& player = data->playerModel();
-  const Orvane::ExpLevelModel* next = GetLevel(player.playerExpLv + 1);
-  const int64_t from = CurrentBaseExpLv();
+  return ExpFill(player.playerExp, player.playerExpLv);
+}
+
+float ExpPlayerManager::ExpFill(int32_t exp, int32_t level) const {
+  const Orvane::ExpLevelModel* current = GetLevel(level);
+  const Orvane::ExpLevelModel* next = GetLevel(level + 1);
+  const int64_t from = current ? current->BaseExp : 0;
   const int64_t to = next ? next->BaseExp : kBaseExpAfterTheTable;
   if (to <= from) return 1;
-  return engine::Mathf::Clamp01(static_cast<float>(player.playerExp - from) / static_cast<float>(to - from));
+  return engine::Mathf::Clamp01(static_cast<float>(exp - from) / static_cast<float>(to - from));
 }
 
 void ExpPlayerManager::CheckUnlockAFterExp() {
   CheckUnlockEndless();
   CheckUnlockMode();
-  if (Orvane::DataManager* data = Orvane::DataManager::Instance()) data->Save();
+  if (Orvane::DataManager* data = Orvane::DataManager::Required("saving the unlocks of a player level")) data->Save();
 }
 
 void ExpPlayerManager::CheckUnlockEndless() {
@@ -119,7 +124,7 @@ void ExpPlayerManager::CheckUnlockMode() {
 }
 
 void ExpPlayerManager::OnPlayerLevelUp() {
-  Orvane::DataManager* data = Orvane::DataManager::Instance();
+  Orvane::DataManager* data = Orvane::DataManager::Required("raising the player level");
   if (!data) return;
   data->playerModel().playerExpLv += 1;
   if (topBar) topBar->UpdatePlayerInfo();

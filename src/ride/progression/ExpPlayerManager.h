@@ -27,6 +27,8 @@ class ExpPlayerManager : public Orvane::StaticInstance<ExpPlayerManager> {
   int32_t BaseExpLv(int32_t exp) const;
   // Progress toward the next level, 0..1.
   float CurExpFill() const;
+  // The progress that exp makes from the table entry of level toward the next one, 0..1.
+  float ExpFill(int32_t exp, int32_t level) const;
   void CheckUnlockAFterExp();
   void CheckUnlockEndless();
   void CheckUnlockMode();
@@ -37,6 +39,7 @@ class ExpPlayerManager : public Orvane::StaticInstance<ExpPlayerManager> {
   // The level table; the data manager's catalogue table when unset.
   const Orvane::PLayerExpData* expData = nullptr;
   ComponentInterfaceRef<ITopBar> topBar;
+  void Refs(engine::RefVisitor& visit) override { visit(topBar); }
   int32_t baseExpLv1 = 100;
   int32_t ExpEachLv = 25;
 

@@ -34,6 +34,14 @@ void GarageManager::LoadBike(int bikeID) {
   if (bikeOnStand) engine::GameObject::Destroy(bikeOnStand.Get());
   bikeOnStand = PlaceOnStand(*bike);
   ChangeColor(bike->CurrentColorHex);
+  ChangeGlove(data->playerModel().currentGlove);
+}
+
+void GarageManager::ChangeGlove(int gloveId) {
+  Orvane::DataManager* data = Orvane::DataManager::Instance();
+  const Orvane::CustomModel* glove = data ? data->GetGlove(gloveId) : nullptr;
+  engine::GameObject* hands = bikeOnStand ? bikeOnStand->FindChild("Gloves") : nullptr;
+  if (glove && hands) BikePaint::DressGloves(*hands, BikeLooks::Current().ItemMaterial(*glove));
 }
 
 void GarageManager::ChangeColor(const std::string& colorHex) {
@@ -112,8 +120,9 @@ void GarageManager::playParticelUpgrade() {
   if (info) info->playParticelUpgrade();
 }
 
-void GarageManager::OnCloned(const engine::CloneMap& map) {
-  map.Remap(BikeHolder);
-  map.Remap(BikePos);
-  map.Remap(bikeOnStand);
+void GarageManager::Refs(engine::RefVisitor& visit) {
+  visit(BikeHolder);
+  visit(BikePos);
+  visit(bikeOnStand);
+  visit(camGara);
 }

@@ -14,7 +14,8 @@ struct BikeModel;
 // bikes with their paint, decal and key chain.
 class GarageManager : public Orvane::StaticInstance<GarageManager> {
  public:
-  // Puts the bike's garage model on the stand, painted with its current paint.
+  // Puts the bike's garage model on the stand, painted with its current paint, its rider in the
+  // player's gloves.
   void LoadBike(int bikeID);
   // Paints the bike on the stand; a string that is not an HTML colour changes nothing.
   void ChangeColor(const std::string& colorHex);
@@ -25,13 +26,15 @@ class GarageManager : public Orvane::StaticInstance<GarageManager> {
   // Empties the key-chain holder, then hangs a copy of the key chain's model there.
   void ChangeKeyChainCurBike(int id, const Orvane::BikeModel* bike = nullptr);
   void ResetToCurState(const Orvane::BikeModel& bike);
+  // Puts the glove's material on the stand rider's hands.
+  void ChangeGlove(int gloveId);
   // Shows the garage bike at index (from 1) and hides the others.
   void ShowBike(int index);
   void LoadAllBike();
   void ChangeCamGara(int type);
   void playParticelUpgrade();
 
-  void OnCloned(const engine::CloneMap& map) override;
+  void Refs(engine::RefVisitor& visit) override;
 
   // Parent of the garage bikes, one child per bike in catalogue order.
   engine::Ref<engine::GameObject> BikeHolder;

@@ -1,5 +1,8 @@
 #pragma once
 
+// The garage views the orbit camera flies to.
+enum class CUSTOM_STATE { Bike = 0, Upgrade = 1 };
+
 // The garage's orbit camera, moved to the view of a customisation state.
 class IGarageCamera {
  public:

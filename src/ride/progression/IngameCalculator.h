@@ -58,6 +58,12 @@ class IngameCalculator : public Orvane::StaticInstance<IngameCalculator> {
   ComponentInterfaceRef<ICalculatorHud> uiIngame;
   ComponentInterfaceRef<ISpeedDashboard> hud;
   ComponentInterfaceRef<ICalculatorRideFlow> rideFlow;
+  void Refs(engine::RefVisitor& visit) override {
+    visit(bike);
+    visit(uiIngame);
+    visit(hud);
+    visit(rideFlow);
+  }
 
   bool isCaluculate = false;
   int bikeLife = 0;

@@ -35,21 +35,11 @@ void IngameCustomManager::SetGlove(int id) {
   Orvane::DataManager* data = Orvane::DataManager::Instance();
   const Orvane::CustomModel* item = data ? data->GetGlove(id) : nullptr;
   if (!item || !glove) return;
-  const engine::Material material = BikeLooks::Current().ItemMaterial(*item);
-  for (const auto& hand : glove->children()) {
-    engine::GameObject* drawn = hand->childCount() > 0 ? hand->GetChild(0) : nullptr;
-    auto* renderer = drawn ? drawn->GetComponent<engine::MeshRenderer>() : nullptr;
-    if (!renderer) continue;
-    if (renderer->materials.empty()) {
-      renderer->materials.push_back(material);
-    } else {
-      renderer->materials.front() = material;
-    }
-  }
+  BikePaint::DressGloves(*glove, BikeLooks::Current().ItemMaterial(*item));
 }
 
-void IngameCustomManager::OnCloned(const engine::CloneMap& map) {
-  map.Remap(keyChainPos);
-  map.Remap(glove);
-  for (auto& part : bikePart) map.Remap(part);
+void IngameCustomManager::Refs(engine::RefVisitor& visit) {
+  visit(keyChainPos);
+  visit(glove);
+  visit(bikePart);
 }

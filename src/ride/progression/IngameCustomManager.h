@@ -16,7 +16,7 @@ class IngameCustomManager : public engine::ComponentOf<IngameCustomManager> {
   void SetKeyChain(int id);
   void SetGlove(int id);
 
-  void OnCloned(const engine::CloneMap& map) override;
+  void Refs(engine::RefVisitor& visit) override;
 
   engine::Ref<engine::GameObject> keyChainPos;
   // Parent of the glove objects; each draws through its first child.

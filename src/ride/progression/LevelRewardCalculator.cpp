@@ -185,7 +185,7 @@ void LevelRewardCalculator::CheckMedalRide() {
 }
 
 void LevelRewardCalculator::UpdateFreeRideResult() {
-  Orvane::DataManager* data = Orvane::DataManager::Instance();
+  Orvane::DataManager* data = Orvane::DataManager::Required("saving the free ride's result");
   const IngameCalculator* calc = Calculator();
   if (!data || !calc || !calc->LevelCal || calc->LevelCal->Mode != MODE_TYPE::FREE_RIDE) return;
   SettleMode(MODE_TYPE::FREE_RIDE, data->playerModel());
@@ -193,7 +193,7 @@ void LevelRewardCalculator::UpdateFreeRideResult() {
 }
 
 void LevelRewardCalculator::CheckUnlockForComplete() {
-  Orvane::DataManager* data = Orvane::DataManager::Instance();
+  Orvane::DataManager* data = Orvane::DataManager::Required("unlocking what a player level opens");
   if (!data) return;
   CheckUnlockFeature();
   CheckUnlockTheme();
@@ -237,7 +237,7 @@ void LevelRewardCalculator::CheckUnlockTheme() {
 
 void LevelRewardCalculator::CheckUnlockBike() {
   Orvane::DataManager* data = Orvane::DataManager::Instance();
-  const std::vector<Orvane::BikeModel>* bikes = data->GetBikeList();
+  const std::vector<Orvane::BikeModel>* bikes = data ? data->GetBikeList() : nullptr;
   if (!bikes) return;
   const int32_t playerLevel = data->playerModel().playerExpLv;
   for (const Orvane::BikeModel& bike : *bikes) {
@@ -261,6 +261,14 @@ void LevelRewardCalculator::UpdateProfileNums() {
   Orvane::PlayerModel& player = data->playerModel();
   player.totalRideTime = Money::Add(player.totalRideTime, static_cast<int64_t>(calc->timePlayed));
   player.totalNearMiss = Money::Add(player.totalNearMiss, calc->totalNearMissCount);
+}
+
+void LevelRewardCalculator::UpdateDailyQuest() {
+  const IngameCalculator* calc = Calculator();
+  if (!calc || !dailyQuest) return;
+  dailyQuest->UpdateNearMissQuest(calc->totalNearMissCount);
+  dailyQuest->UpdateRideQuest(calc->distanceCur);
+  if (const Orvane::LevelModel* ridden = level ? level : calc->LevelCal) dailyQuest->UpdatePlayQuest(*ridden);
 }
 
 void LevelRewardCalculator::CheckUnlockNextLevel(bool isWin) {

@@ -5,6 +5,7 @@
 #include "core/data/GameEnums.h"
 #include "core/pool/Singleton.h"
 #include "ride/progression/ComponentInterfaceRef.h"
+#include "ride/progression/IDailyQuestProgress.h"
 #include "ride/progression/ILevelUpAnnouncer.h"
 
 class IngameCalculator;
@@ -41,10 +42,16 @@ class LevelRewardCalculator : public Orvane::Singleton<LevelRewardCalculator> {
   void CheckUnlockForComplete();
   void UpdateHighestScore();
   void UpdateProfileNums();
+  // Hands the last ride's near misses, distance and level to the daily quests.
+  void UpdateDailyQuest();
   void CheckUnlockNextLevel(bool isWin);
   std::string GetThumbFeature(MODE_TYPE mode) const;
 
+  // Announces the bike that the player's new level opens, if any.
+  void CheckUnlockBike();
+
   void SetLevelUpAnnouncer(ILevelUpAnnouncer* announcer) { levelUp = announcer; }
+  void SetDailyQuest(IDailyQuestProgress* quests) { dailyQuest = quests; }
 
   std::string SpOneWay, SpTwoWay, SpEndless, SpTimeTrial, SpFreeRide;
   int32_t cashDistance = 0;
@@ -61,6 +68,12 @@ class LevelRewardCalculator : public Orvane::Singleton<LevelRewardCalculator> {
   Orvane::LevelModel* level = nullptr;
   engine::Ref<IngameCalculator> ingameCal;
   ComponentInterfaceRef<ILevelUpAnnouncer> levelUp;
+  ComponentInterfaceRef<IDailyQuestProgress> dailyQuest;
+  void Refs(engine::RefVisitor& visit) override {
+    visit(ingameCal);
+    visit(levelUp);
+    visit(dailyQuest);
+  }
 
  private:
   IngameCalculator* Calculator() const;
@@ -69,5 +82,4 @@ class LevelRewardCalculator : public Orvane::Singleton<LevelRewardCalculator> {
   void CompleteLevel(MODE_TYPE mode, Orvane::DataManager& data);
   void CheckUnlockFeature();
   void CheckUnlockTheme();
-  void CheckUnlockBike();
 };

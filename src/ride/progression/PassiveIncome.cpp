@@ -70,7 +70,7 @@ void PassiveIncome::UpdateCount() {
 }
 
 void PassiveIncome::Claim() {
-  Orvane::DataManager* data = Orvane::DataManager::Instance();
+  Orvane::DataManager* data = Orvane::DataManager::Required("claiming the passive income");
   if (!data) return;
   const int32_t cash = GetCashCanCollect();
   data->playerModel().lastClaimPassIncome = Now();
@@ -80,7 +80,7 @@ void PassiveIncome::Claim() {
 }
 
 void PassiveIncome::WatchAds() {
-  const Orvane::DataManager* data = Orvane::DataManager::Instance();
+  const Orvane::DataManager* data = Orvane::DataManager::Required("counting the passive income's ads");
   if (!data) return;
   if (data->playerModel().adsPassiveIncomeCount >= maxAdsPassive) {
     ShowToast(kAdLimitMessage, kToastSeconds);

@@ -27,6 +27,7 @@ class PassiveIncome : public Orvane::Singleton<PassiveIncome> {
   void SetScreen(IPassiveIncomeScreen* screen) { uiPI = screen; }
 
   ComponentInterfaceRef<IPassiveIncomeScreen> uiPI;
+  void Refs(engine::RefVisitor& visit) override { visit(uiPI); }
   int64_t timeLastClaim = 0;  // UTC ticks
   int64_t timePlus = 0;       // UTC ticks: when the store is full
   int64_t timeRemain = 0;     // ticks until full, never negative

@@ -2,4 +2,4 @@
 #include <string>
 
 // Shows a short message on the screens' toast, when the screens are there.
-void ShowToast(const std::string& message, float seconds);
+void ShowToast(const std::string& message, float seconds = 3);

@@ -1,6 +1,8 @@
 #include "ride/progression/UpgradeBikeManager.h"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 
 #include "core/data/DataManager.h"
 #include "engine/core/Log.h"
@@ -13,18 +15,34 @@ namespace {
 constexpr const char* kMaxUpgradeMessage = "Max upgrade !";
 constexpr float kToastSeconds = 3;
 
-int32_t* LevelField(Orvane::BikeModel& bike, UPGRADE_TYPE type) {
-  switch (type) {
-    case UPGRADE_TYPE::MaxSpeed:
-      return &bike.CurLvSpeed;
-    case UPGRADE_TYPE::Power:
-      return &bike.CurLvPower;
-    case UPGRADE_TYPE::Handling:
-      return &bike.CurLvHandling;
-    case UPGRADE_TYPE::Brake:
-      return &bike.CurLvBrake;
-  }
-  return nullptr;
+using Orvane::BikeModel;
+using BikeStat = int32_t BikeModel::*;
+
+// How one upgrade type reads a bike. The ride value is base + rideLevel x rideStep; the maximum
+// is base + MaxLvUpgrade x ownStep; an upgrade raises upgradedLevel.
+struct UpgradeStat {
+  BikeStat base;
+  BikeStat rideLevel;
+  BikeStat rideStep;
+  BikeStat ownStep;
+  BikeStat upgradedLevel;
+};
+
+// By UPGRADE_TYPE. The top speed grows with the power level, not with its own.
+constexpr std::array<UpgradeStat, 4> kStats{{
+    {&BikeModel::SpeedBase, &BikeModel::CurLvPower, &BikeModel::PowerUpPerLv, &BikeModel::SpeedUpPerLv,
+     &BikeModel::CurLvSpeed},
+    {&BikeModel::PowerBase, &BikeModel::CurLvPower, &BikeModel::PowerUpPerLv, &BikeModel::PowerUpPerLv,
+     &BikeModel::CurLvPower},
+    {&BikeModel::HandlingBase, &BikeModel::CurLvHandling, &BikeModel::HandlingUpPerLv, &BikeModel::HandlingUpPerLv,
+     &BikeModel::CurLvHandling},
+    {&BikeModel::BrakeBase, &BikeModel::CurLvBrake, &BikeModel::BrakeUpPerLv, &BikeModel::BrakeUpPerLv,
+     &BikeModel::CurLvBrake},
+}};
+
+const UpgradeStat* StatOf(UPGRADE_TYPE type) {
+  const auto index = static_cast<size_t>(type);
+  return index < kStats.size() ? &kStats[index] : nullptr;
 }
 
 int32_t Stat(int32_t base, int32_t level, int32_t perLevel) {
@@ -32,32 +50,14 @@ int32_t Stat(int32_t base, int32_t level, int32_t perLevel) {
 }
 }  // namespace
 
-int32_t UpgradeBikeManager::CurBikeFactor(const Orvane::BikeModel& bike, UPGRADE_TYPE type) {
-  switch (type) {
-    case UPGRADE_TYPE::MaxSpeed:
-      return Stat(bike.SpeedBase, bike.CurLvPower, bike.PowerUpPerLv);
-    case UPGRADE_TYPE::Power:
-      return Stat(bike.PowerBase, bike.CurLvPower, bike.PowerUpPerLv);
-    case UPGRADE_TYPE::Handling:
-      return Stat(bike.HandlingBase, bike.CurLvHandling, bike.HandlingUpPerLv);
-    case UPGRADE_TYPE::Brake:
-      return Stat(bike.BrakeBase, bike.CurLvBrake, bike.BrakeUpPerLv);
-  }
-  return 0;
+int32_t UpgradeBikeManager::CurBikeFactor(const BikeModel& bike, UPGRADE_TYPE type) {
+  const UpgradeStat* stat = StatOf(type);
+  return stat ? Stat(bike.*stat->base, bike.*stat->rideLevel, bike.*stat->rideStep) : 0;
 }
 
-int32_t UpgradeBikeManager::MaxBikeFactor(const Orvane::BikeModel& bike, UPGRADE_TYPE type) {
-  switch (type) {
-    case UPGRADE_TYPE::MaxSpeed:
-      return Stat(bike.SpeedBase, bike.MaxLvUpgrade, bike.SpeedUpPerLv);
-    case UPGRADE_TYPE::Power:
-      return Stat(bike.PowerBase, bike.MaxLvUpgrade, bike.PowerUpPerLv);
-    case UPGRADE_TYPE::Handling:
-      return Stat(bike.HandlingBase, bike.MaxLvUpgrade, bike.HandlingUpPerLv);
-    case UPGRADE_TYPE::Brake:
-      return Stat(bike.BrakeBase, bike.MaxLvUpgrade, bike.BrakeUpPerLv);
-  }
-  return 0;
+int32_t UpgradeBikeManager::MaxBikeFactor(const BikeModel& bike, UPGRADE_TYPE type) {
+  const UpgradeStat* stat = StatOf(type);
+  return stat ? Stat(bike.*stat->base, bike.MaxLvUpgrade, bike.*stat->ownStep) : 0;
 }
 
 int32_t UpgradeBikeManager::CurUpgradePrice(const Orvane::BikeModel& bike, int32_t level) {
@@ -78,15 +78,17 @@ bool UpgradeBikeManager::CanUpgrade(const Orvane::BikeModel& bike, int32_t level
 }
 
 void UpgradeBikeManager::Upgrade(Orvane::BikeModel& bike, UPGRADE_TYPE type) {
-  int32_t* level = LevelField(bike, type);
-  if (!level || !CanUpgrade(bike, *level)) return;
+  const UpgradeStat* stat = StatOf(type);
+  if (!stat) return;
+  int32_t* level = &(bike.*stat->upgradedLevel);
+  if (!CanUpgrade(bike, *level)) return;
   CurrencyManager::ChangeLive(cash, -CurUpgradePrice(bike, *level), false);
   *level += 1;
   GarageManager* garage = GarageManager::Instance();
   if (feedback && garage && garage->BikePos) {
     feedback->PlayUpgradeEffect(garage->BikePos->transform().position() + buyFxPos);
   }
-  if (Orvane::DataManager* data = Orvane::DataManager::Instance()) data->Save();
+  if (Orvane::DataManager* data = Orvane::DataManager::Required("saving an upgrade")) data->Save();
 }
 
 void UpgradeBikeManager::PopMoneyLack() {

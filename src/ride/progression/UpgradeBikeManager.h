@@ -35,4 +35,5 @@ class UpgradeBikeManager : public Orvane::StaticInstance<UpgradeBikeManager> {
   engine::Vec3 buyFxPos{0, 0.75f, 0};
   CURRENCY_TYPE cash = CURRENCY_TYPE::CASH;
   ComponentInterfaceRef<IUpgradeFeedback> feedback;
+  void Refs(engine::RefVisitor& visit) override { visit(feedback); }
 };

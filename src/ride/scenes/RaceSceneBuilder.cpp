@@ -1,7 +1,7 @@
 #include "ride/scenes/RaceSceneBuilder.h"
 
-#include "art/RaceLook.h"
-#include "core/app/RaceScenes.h"
+#include "core/art/RaceLook.h"
+#include "core/data/GameCatalogue.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -13,11 +13,16 @@
 #include "ride/CameraController.h"
 #include "ride/CameraCrashController.h"
 #include "ride/CameraRenderManager.h"
+#include "ride/GhostManager.h"
 #include "ride/InputController.h"
 #include "ride/MapGenController.h"
-#include "ride/ParticleEffect.h"
 #include "ride/ParticleManager.h"
 #include "ride/RideLayers.h"
+#include "ride/endless/ELItemSpawnController.h"
+#include "ride/endless/ItemEndlessSpawner.h"
+#include "ride/endless/LetterManager.h"
+#include "ride/scenes/ParticleLooks.h"
+#include "ride/scenes/RaceScenes.h"
 #include "ride/scenes/RidePrefabs.h"
 
 using engine::GameObject;
@@ -37,6 +42,7 @@ void BuildRoad(engine::Scene& scene, MAP_TYPE map, MAP_TIME time) {
   road->checkPointHolder = Ref<GameObject>(GameObject::Create("CheckPointHolder", root));
   road->finishLineTemplate = Ref<GameObject>(prefabs.FinishLine());
   road->fenceTemplate = Ref<GameObject>(prefabs.Fence());
+  road->checkPointTemplate = Ref<GameObject>(prefabs.CheckPointMarker());
 }
 
 // Seconds between traffic waves over the bike's speed.
@@ -109,14 +115,29 @@ void BuildCrashCamera(engine::Scene& scene, GameObject* rideCamera) {
   crash->crashCam = Ref<GameObject>(lens);
 }
 
-void BuildParticles(engine::Scene& scene) {
-  GameObject* root = Root(scene, "ParticleManager");
-  auto* manager = root->AddComponent<ParticleManager>();
-  manager->Holder = Ref<GameObject>(GameObject::Create("Holder", root));
-  for (ParticleType type : {ParticleType::BikeRub, ParticleType::FireworkWin}) {
-    GameObject* effect = RidePrefabs::Current().Particle(type);
-    manager->particles.push_back({type, Ref<ParticleEffect>(effect->GetComponent<ParticleEffect>())});
+// Seconds between endless pick-ups over the bike's speed.
+AnimationCurve PickUpInterval() {
+  return AnimationCurve({{50, 4.0f, 0, -0.02f}, {100, 3.0f, -0.015f, -0.01f}, {200, 2.0f, 0, 0}});
+}
+
+// Endless pick-ups and the letters' word; idle until a ride switches them on.
+void BuildPickUps(engine::Scene& scene) {
+  GameObject* root = Root(scene, "ELItemSpawnController");
+  auto* spawner = root->AddComponent<ELItemSpawnController>();
+  if (const auto& items = Orvane::GameCatalogue::Default()->endlessItems) spawner->ItemData = *items;
+  GameObject* pools = GameObject::Create("Spawners", root);
+  GameObject* templates = GameObject::Create("Templates", root);
+  for (ELItemType type : {ELItemType::None, ELItemType::Cash, ELItemType::Gold, ELItemType::Shield, ELItemType::Magnet,
+                          ELItemType::Text}) {
+    GameObject::Create(std::string(EnumName(type)) + "Pool", pools)->AddComponent<ItemEndlessSpawner>();
+    GameObject::Instantiate(*RidePrefabs::Current().PickUp(type), templates)->SetActive(false);
   }
+  spawner->SpawnerTrans = Ref<GameObject>(pools);
+  spawner->templatesParent = Ref<GameObject>(templates);
+  spawner->ItemHolder = Ref<GameObject>(GameObject::Create("ItemHolder", root));
+  spawner->SpawnPos = Ref<GameObject>(GameObject::Create("SpawnPos", root));
+  spawner->timeSpawnWithSpeed = PickUpInterval();
+  Root(scene, "LetterManager")->AddComponent<LetterManager>();
 }
 
 }  // namespace
@@ -132,7 +153,9 @@ void RaceSceneBuilder::Build(engine::Scene& scene, MAP_TYPE map, MAP_TIME time) 
   GameObject* rideCamera = BuildRideCamera(scene);
   BuildCrashCamera(scene, rideCamera);
   Root(scene, "Input")->AddComponent<InputController>();
-  BuildParticles(scene);
+  ParticleLooks::AddManager(scene, {ParticleType::BikeRub, ParticleType::FireworkWin});
+  BuildPickUps(scene);
+  Root(scene, "GhostManager")->AddComponent<GhostManager>();
 }
 
 void RaceSceneBuilder::RegisterAll(engine::SceneManager& scenes) {

@@ -1,15 +1,18 @@
 #include "ride/scenes/RidePrefabs.h"
 
-#include "art/BikeArt.h"
-#include "art/CarArt.h"
-#include "art/RaceLook.h"
-#include "art/RoadArt.h"
-#include "art/SoundArt.h"
+#include "core/art/BikeArt.h"
+#include "core/art/CarArt.h"
+#include "core/art/PickupArt.h"
+#include "core/art/RaceLook.h"
+#include "core/art/RoadArt.h"
+#include "core/art/SoundArt.h"
+#include "core/data/WordData.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Animator.h"
 #include "ride/BikeCollisionHandler.h"
 #include "ride/BikeController.h"
@@ -18,6 +21,7 @@
 #include "ride/BotController.h"
 #include "ride/BotDespawner.h"
 #include "ride/BotLightController.h"
+#include "ride/CheckPoint.h"
 #include "ride/CollisionDetection.h"
 #include "ride/FinishPoint.h"
 #include "ride/GenPartPoint.h"
@@ -26,12 +30,19 @@
 #include "ride/LaneDetection.h"
 #include "ride/LightController.h"
 #include "ride/NearMissDetection.h"
-#include "ride/ParticleEffect.h"
 #include "ride/RideLayers.h"
 #include "ride/SensorController.h"
 #include "ride/StartPoint.h"
 #include "ride/WeatherController.h"
+#include "ride/endless/CashItemEL.h"
+#include "ride/endless/GoldItemEL.h"
+#include "ride/endless/ItemEndlessDespawner.h"
+#include "ride/endless/MagnetItemEL.h"
+#include "ride/endless/RotateItemIngame.h"
+#include "ride/endless/ShieldItemEL.h"
+#include "ride/endless/TextItemEL.h"
 #include "ride/progression/IngameCustomManager.h"
+#include "ride/scenes/ParticleLooks.h"
 
 using engine::GameObject;
 using engine::Vec3;
@@ -61,6 +72,13 @@ GameObject* Child(GameObject* parent, const char* name, Vec3 position = {}) {
   return child;
 }
 
+// A shadow on the road under a vehicle of this footprint.
+void AddShadow(GameObject* vehicle, float width, float length) {
+  GameObject* shadow = Child(vehicle, "Shadow");
+  shadow->transform().localScale = {width, 1, length};
+  shadow->AddComponent<engine::MeshRenderer>(RoadArt::Shadow());
+}
+
 engine::BoxCollider* Trigger(GameObject* object, Vec3 size, Vec3 center, int layer) {
   object->layer = layer;
   auto* box = object->AddComponent<engine::BoxCollider>();
@@ -76,9 +94,11 @@ std::unique_ptr<GameObject> BuildBike(const std::string& name) {
   bike->layer = RideLayers::Bike;
   Trigger(bike, {0.8f, 1.4f, 2.2f}, {0, 0.7f, 0}, RideLayers::Bike);
   bike->AddComponent<BikeCollisionHandler>();
+  AddShadow(bike, 0.7f, 2.0f);
 
-  // Just ahead of the rider's helmet: the hood view looks from here.
-  GameObject* pivot = Child(bike, "PivotOrbit", {0, 1.6f, 0.45f});
+  // The rider's eyes, behind and above the handlebar: the hood view looks from here over the dashboard,
+  // the fairing and the gloved hands on the grips.
+  GameObject* pivot = Child(bike, "PivotOrbit", {0, 1.55f, -0.35f});
   GameObject* camPivot = Child(pivot, "CamPivot", {0, 0.3f, 0.2f});
   // The model leans as a whole; its headlight is the bike's.
   GameObject* body = BikeArt::Build(bike);
@@ -96,9 +116,9 @@ std::unique_ptr<GameObject> BuildBike(const std::string& name) {
   auto* laneDetection = lane->AddComponent<LaneDetection>();
   auto* light = bike->AddComponent<LightController>();
   light->headLight = engine::Ref<GameObject>(headLight);
-  auto* snowEffect = snow->AddComponent<ParticleEffect>();
-  snowEffect->loop = true;
-  bike->AddComponent<WeatherController>()->parSnow = engine::Ref<ParticleEffect>(snowEffect);
+  auto* snowEffect = snow->AddComponent<engine::ParticleSystem>();
+  ParticleLooks::Snow(*snowEffect);
+  bike->AddComponent<WeatherController>()->parSnow = engine::Ref<engine::ParticleSystem>(snowEffect);
   auto* hands = bike->AddComponent<HandAnimController>();
   hands->leftHand = engine::Ref<engine::Animator>(body->FindChild("Gloves/GloveL")->AddComponent<engine::Animator>());
   hands->rightHand = engine::Ref<engine::Animator>(body->FindChild("Gloves/GloveR")->AddComponent<engine::Animator>());
@@ -153,7 +173,7 @@ std::unique_ptr<GameObject> BuildCar(const CarShape& shape, int paint) {
   float halfZ = shape.size.z * 0.5f;
 
   GameObject* bodyObject = Child(car, "Body");
-  Trigger(bodyObject, shape.size, {0, shape.size.y * 0.5f, 0}, RideLayers::Bot);
+  engine::BoxCollider* bodyBox = Trigger(bodyObject, shape.size, {0, shape.size.y * 0.5f, 0}, RideLayers::Bot);
   bodyObject->AddComponent<CollisionDetection>();
 
   GameObject* sensors = Child(car, "Sensors");
@@ -183,8 +203,12 @@ std::unique_ptr<GameObject> BuildCar(const CarShape& shape, int paint) {
   rightZone->AddComponent<NearMissDetection>();
 
   GameObject* wheels = Child(car, "Wheels");
-  Child(car, "Model")->AddComponent<engine::MeshRenderer>(CarArt::Car(shape.body, CarArt::Paint(paint)));
+  AddShadow(car, shape.size.x + 0.3f, shape.size.z + 0.4f);
+  GameObject* model = Child(car, "Model");
+  model->AddComponent<engine::MeshRenderer>(CarArt::Car(shape.body, CarArt::Paint(paint)));
   auto* controller = car->AddComponent<BotController>();
+  controller->body = engine::Ref<engine::BoxCollider>(bodyBox);
+  controller->model = engine::Ref<GameObject>(model);
   for (float x : {-halfX, halfX}) {
     for (float z : {-halfZ * 0.7f, halfZ * 0.7f}) {
       controller->transWheels.emplace_back(Child(wheels, "Wheel", {x, 0.35f, z}));
@@ -245,15 +269,59 @@ std::unique_ptr<GameObject> BuildFence() {
   return root;
 }
 
-std::unique_ptr<GameObject> BuildParticle(ParticleType type) {
-  auto root = GameObject::CreateDetached(ParticleTypeName(type));
-  auto* effect = root->AddComponent<ParticleEffect>();
-  if (type == ParticleType::BikeRub) {
-    effect->duration = 0.3f;
-    effect->startLifetime = 0.4f;
-  } else {
-    effect->duration = 1.0f;
-    effect->startLifetime = 1.5f;
+// A checkpoint: a marker across the road that nothing draws.
+std::unique_ptr<GameObject> BuildCheckPoint() {
+  auto root = GameObject::CreateDetached("CheckPoint");
+  Trigger(root.get(), {20, 6, 1}, {0, 3, 0}, RideLayers::Marker);
+  root->AddComponent<CheckPoint>();
+  return root;
+}
+
+template <class Item>
+Item* AddPickUp(GameObject* root, engine::Model model) {
+  Trigger(root, {2, 3, 2}, {0, 1.2f, 0}, RideLayers::Marker);
+  auto* item = root->AddComponent<Item>();
+  auto* despawner = root->AddComponent<ItemEndlessDespawner>();
+  despawner->parent = engine::Ref<ItemEndless>(item);
+  item->despawner = engine::Ref<ItemEndlessDespawner>(despawner);
+  GameObject* look = Child(root, "Look");
+  look->AddComponent<RotateItemIngame>();
+  if (model.mesh) look->AddComponent<engine::MeshRenderer>(model);
+  return item;
+}
+
+// The letter pick-up: one tile per letter under "Letters", the one carried shown.
+void AddLetterPickUp(GameObject* root) {
+  auto* text = AddPickUp<TextItemEL>(root, {});
+  GameObject* letters = Child(root->FindChild("Look"), "Letters");
+  for (char letter : Orvane::WordData::kLetters) {
+    GameObject* tile = Child(letters, std::string(1, letter).c_str());
+    tile->AddComponent<engine::MeshRenderer>(PickupArt::LetterTile(letter));
+    tile->SetActive(false);
+  }
+  text->parText = engine::Ref<GameObject>(letters);
+}
+
+std::unique_ptr<GameObject> BuildPickUp(ELItemType type) {
+  auto root = GameObject::CreateDetached(std::string(EnumName(type)) + "PickUp");
+  switch (type) {
+    case ELItemType::Cash:
+      AddPickUp<CashItemEL>(root.get(), PickupArt::Coin());
+      break;
+    case ELItemType::Gold:
+      AddPickUp<GoldItemEL>(root.get(), PickupArt::Gem());
+      break;
+    case ELItemType::Shield:
+      AddPickUp<ShieldItemEL>(root.get(), PickupArt::Shield());
+      break;
+    case ELItemType::Magnet:
+      AddPickUp<MagnetItemEL>(root.get(), PickupArt::Magnet());
+      break;
+    case ELItemType::Text:
+      AddLetterPickUp(root.get());
+      break;
+    case ELItemType::None:
+      break;
   }
   return root;
 }
@@ -266,6 +334,7 @@ RidePrefabs::RidePrefabs(engine::Engine& /*engine*/) {
   }
   finishLine_ = BuildFinishLine();
   fence_ = BuildFence();
+  checkPoint_ = BuildCheckPoint();
 }
 
 RidePrefabs::~RidePrefabs() = default;
@@ -288,8 +357,8 @@ GameObject* RidePrefabs::RoadPart(MAP_TYPE map, MAP_TIME time) {
   return part.get();
 }
 
-GameObject* RidePrefabs::Particle(ParticleType type) {
-  auto& effect = particles_[type];
-  if (!effect) effect = BuildParticle(type);
-  return effect.get();
+GameObject* RidePrefabs::PickUp(ELItemType type) {
+  auto& item = pickUps_[type];
+  if (!item) item = BuildPickUp(type);
+  return item.get();
 }

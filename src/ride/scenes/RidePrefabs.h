@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/data/GameEnums.h"
+#include "core/data/ItemEndlessData.h"
 #include "ride/MapGenController.h"
-#include "ride/ParticleManager.h"
 
 namespace engine {
 class Engine;
@@ -15,7 +15,7 @@ class GameObject;
 
 // The ride's templates, built once per engine (Engine::Get<RidePrefabs>()) and copied into race
 // scenes: the bikes' ride models, the traffic cars, the road parts of each map, the finish line,
-// the time-trial fence and the particle effects.
+// the time-trial fence.
 class RidePrefabs {
  public:
   explicit RidePrefabs(engine::Engine& engine);
@@ -31,13 +31,16 @@ class RidePrefabs {
   engine::GameObject* RoadPart(MAP_TYPE map, MAP_TIME time);
   engine::GameObject* FinishLine() const { return finishLine_.get(); }
   engine::GameObject* Fence() const { return fence_.get(); }
-  engine::GameObject* Particle(ParticleType type);
+  // The endless pick-up of a kind (an empty object for None), and a checkpoint marker.
+  engine::GameObject* PickUp(ELItemType type);
+  engine::GameObject* CheckPointMarker() const { return checkPoint_.get(); }
 
  private:
   std::map<std::string, std::unique_ptr<engine::GameObject>> bikes_;
   std::vector<std::unique_ptr<engine::GameObject>> cars_;
   std::map<std::pair<MAP_TYPE, MAP_TIME>, std::unique_ptr<engine::GameObject>> roadParts_;
-  std::map<ParticleType, std::unique_ptr<engine::GameObject>> particles_;
   std::unique_ptr<engine::GameObject> finishLine_;
   std::unique_ptr<engine::GameObject> fence_;
+  std::unique_ptr<engine::GameObject> checkPoint_;
+  std::map<ELItemType, std::unique_ptr<engine::GameObject>> pickUps_;
 };

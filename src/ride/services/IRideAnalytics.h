@@ -20,6 +20,9 @@ class IRideAnalytics {
                            const std::string& campaign) = 0;
   virtual void LevelReplay(const std::string& modeId, const std::string& levelId, const std::string& carId,
                            const std::string& playIndex, const std::string& campaign) = 0;
+  virtual void LevelQuit(const std::string& modeId, const std::string& levelId, const std::string& carId,
+                         const std::string& playIndex, const std::string& playDuration,
+                         const std::string& campaign) = 0;
   virtual void LevelNext(const std::string& modeId, const std::string& levelId, const std::string& carId,
                          const std::string& playIndex, const std::string& campaign) = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
+#include <string>
 
-// The screens that close or continue a ride.
+// The screens that close or continue a ride, and the toast.
 class IRideScreens {
  public:
   virtual ~IRideScreens() = default;
@@ -12,4 +13,6 @@ class IRideScreens {
   virtual void ShowCrashReviveOffer() = 0;
   // Rides the chosen road again through the theme selection's race action.
   virtual void RaceAgainFromTheme() = 0;
+  // A short message on the screens' toast.
+  virtual void Toast(const std::string& message, float seconds) = 0;
 };

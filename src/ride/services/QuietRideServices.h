@@ -1,24 +1,14 @@
 #pragma once
-#include "ride/services/IAdGate.h"
+#include <string>
+
 #include "ride/services/IRideAnalytics.h"
-#include "ride/services/IRideScreens.h"
+#include "ride/services/IRideRemoteValues.h"
 
-// Stands in for the result screens, the ad gate and analytics until they exist: the gate runs its
-// action at once and shows nothing; analytics are silent. With no result screen to choose from, a
-// finished ride goes home after a moment; with no revive offer to take, a crash is declined at once.
-class QuietRideServices : public IRideScreens, public IAdGate, public IRideAnalytics {
+// Stands in for analytics and remote values until the game installs its own: analytics are silent;
+// no level has a remote offset.
+class QuietRideServices : public IRideAnalytics, public IRideRemoteValues {
  public:
-  static constexpr float kSecondsBeforeHome = 3;
-
-  void ShowMissionResult(bool) override { GoHomeSoon(); }
-  void ShowRideResult() override { GoHomeSoon(); }
-  void ShowCrashReviveOffer() override;
-  void RaceAgainFromTheme() override {}
-
-  void ShowInter(const std::string&, std::function<void()> onSuccess, bool) override {
-    if (onSuccess) onSuccess();
-  }
-  bool IsInterCrash() const override { return false; }
+  float LevelDifficultyOffset(int) const override { return 0; }
 
   void LevelStart(const std::string&, const std::string&, const std::string&, const std::string&,
                   const std::string&) override {}
@@ -32,9 +22,8 @@ class QuietRideServices : public IRideScreens, public IAdGate, public IRideAnaly
                    const std::string&, const std::string&) override {}
   void LevelReplay(const std::string&, const std::string&, const std::string&, const std::string&,
                    const std::string&) override {}
+  void LevelQuit(const std::string&, const std::string&, const std::string&, const std::string&, const std::string&,
+                 const std::string&) override {}
   void LevelNext(const std::string&, const std::string&, const std::string&, const std::string&,
                  const std::string&) override {}
-
- private:
-  static void GoHomeSoon();
 };

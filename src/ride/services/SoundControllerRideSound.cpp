@@ -3,5 +3,5 @@
 #include "core/audio/SoundController.h"
 
 void SoundControllerRideSound::PlaySound(Sound sound) {
-  if (SoundController* controller = SoundController::Instance()) controller->PlaySound(sound);
+  if (SoundController* controller = SoundController::Required("playing a ride sound")) controller->PlaySound(sound);
 }

@@ -1,0 +1,32 @@
+#include "GarageArt.h"
+
+#include "engine/render/MeshBuilder.h"
+
+using engine::Color;
+
+engine::Model GarageArt::Showroom() {
+  engine::MeshBuilder b;
+  // The spot lights light per vertex: metre cells keep the edges of their pools as half-metre ones drew them, at a
+  // quarter of the vertices.
+  b.SetCellSize(1.0f);
+  b.SetSlot(0).SetColor(Color::White());
+  b.Cylinder({0, -0.05f, 0}, 14, 0.1f, engine::Axis::Y, 48);  // floor
+  b.SetSlot(1).SetColor(Color::White());
+  b.Cylinder({0, 0.06f, 0}, 1.9f, 0.12f, engine::Axis::Y, 40);  // stand
+  b.SetSlot(2).SetColor(Color::White());
+  b.Cylinder({0, 0.05f, 0}, 2.0f, 0.06f, engine::Axis::Y, 40);  // lit rim around it
+  return {b.Build(),
+          {{"Floor", {0.07f, 0.08f, 0.1f}}, {"Stand", {0.22f, 0.24f, 0.28f}}, {"Rim", {0.95f, 0.72f, 0.05f}}}};
+}
+
+engine::Atmosphere GarageArt::Room() {
+  engine::Atmosphere room;
+  room.skyColor = {0.05f, 0.06f, 0.09f};
+  room.horizonColor = {0.12f, 0.14f, 0.19f};
+  room.ambientLight = {0.35f, 0.36f, 0.42f};
+  room.fog = true;
+  room.fogColor = {0.06f, 0.07f, 0.1f};
+  room.fogStartDistance = 10;
+  room.fogEndDistance = 40;
+  return room;
+}

@@ -1,9 +1,0 @@
-#pragma once
-#include "core/ui/PopupBase.h"
-
-namespace Orvane {
-
-// The garage's main menu.
-class MenuMainUI : public engine::ComponentOf<MenuMainUI, PopupBase> {};
-
-}  // namespace Orvane
