@@ -4,6 +4,7 @@
 #include "core/ui/UIToast.h"
 #include "engine/core/Log.h"
 #include "screens/SecondChangeUI.h"
+#include "screens/SelectThemeUI.h"
 #include "screens/WinMissionUI.h"
 #include "screens/WinUI.h"
 
@@ -34,7 +35,13 @@ void GameRideScreens::ShowCrashReviveOffer() {
 }
 
 void GameRideScreens::RaceAgainFromTheme() {
-  engine::Log::Warning("[Screens] There is no theme selection to race again from");
+  UIManager* ui = UIManager::Instance();
+  SelectThemeUI* themes = ui ? ui->GetUI<SelectThemeUI>() : nullptr;
+  if (!themes) {
+    engine::Log::Warning("[Screens] There is no theme selection to race again from");
+    return;
+  }
+  themes->OnRace();
 }
 
 void GameRideScreens::Toast(const std::string& message, float seconds) {

@@ -18,6 +18,8 @@
 #include "screens/GameplayUI.h"
 #include "screens/PausedUI.h"
 #include "screens/SecondChangeUI.h"
+#include "screens/SelectModeUI.h"
+#include "screens/SelectThemeUI.h"
 #include "screens/Stars.h"
 #include "screens/WinMissionUI.h"
 #include "services/ads/AdsController.h"
@@ -322,6 +324,23 @@ TEST_F(RideScreensTest, ALostRideShowsTheFailureAndItsNextStaysOff) {
   result.ActiveButtons(true);  // as the level-up screen does when it closes
   EXPECT_FALSE(result.BtnNext->interactable);
   EXPECT_TRUE(result.BtnReplay->interactable);
+}
+
+TEST_F(RideScreensTest, ReplayingAnEndlessRideRacesTheChosenRoadAgain) {
+  ASSERT_TRUE(StartUp());
+  Orvane::DataManager::Instance()->playerModel().isFirstRace = false;
+  Screen<Orvane::SelectModeUI>().curretMode = static_cast<int>(MODE_TYPE::ENDLESS);
+  Orvane::SelectThemeUI& themes = Screen<Orvane::SelectThemeUI>();
+  themes.OnSelectTheme(0);
+  themes.OnRace();
+  ASSERT_TRUE(RunUntil([] { return Calculator() && Calculator()->isCaluculate; }, 20));
+  Run(3);
+  float ridden = Calculator()->timePlayed;
+  ASSERT_GT(ridden, 2);
+
+  Level().OnReplay();
+  EXPECT_TRUE(RunUntil([&] { return Calculator() && Calculator()->isCaluculate && Calculator()->timePlayed < 1; }, 20))
+      << "still riding the first ride, at " << (Calculator() ? Calculator()->timePlayed : -1) << " s";
 }
 
 TEST(EffectButtonClickTest, ASecondDownShrinksOnceAndAnUpWithoutADownDoesNothing) {

@@ -120,7 +120,7 @@ std::string AsideBase(const std::filesystem::path& path, const std::string& stam
 
 std::filesystem::path AsideName(const std::string& base, int attempt) {
   if (attempt == 0) return base;
-  char suffix[8];
+  char suffix[16];
   std::snprintf(suffix, sizeof(suffix), "-%03d", attempt);
   return base + suffix;
 }
