@@ -1,6 +1,7 @@
 #include "screens/UITop.h"
 
 #include "core/data/DataManager.h"
+#include "core/ui/GameStateManager.h"
 #include "core/ui/NumberHelper.h"
 #include "core/ui/ScreenParts.h"
 #include "core/ui/UIManager.h"
@@ -10,6 +11,9 @@
 #include "screens/Rotation.h"
 #include "screens/ScreenButtons.h"
 #include "screens/SettingsUI.h"
+#include "screens_earlier/UIGarage.h"
+#include "screens_earlier/UISelectEndless.h"
+#include "screens_earlier/UIShop.h"
 
 namespace Orvane {
 
@@ -45,6 +49,7 @@ void UITop::SetupButtons() {
   if (btnShop2) btnShop2->onClick.Subscribe(openShop(2));
   ScreenButtons::OnClick(btnProfile.Get(), this, &UITop::OnProfile);
   ScreenButtons::OnClick(btnSettings.Get(), this, &UITop::OnSettings);
+  ScreenButtons::OnClick(btnBack.Get(), this, &UITop::OnBack);
 }
 
 void UITop::ShowStart() {
@@ -77,6 +82,39 @@ void UITop::UpdateInfo() {
 void UITop::OnProfile() { ShowOverGarage<InputNameUI>(); }
 
 void UITop::OnSettings() { ShowOverGarage<SettingsUI>(); }
+
+void UITop::OnBack() {
+  GameStateManager* states = GameStateManager::Instance();
+  UIManager* ui = UIManager::Required("stepping back from the top bar");
+  if (!states || !ui) return;
+  switch (states->curState) {
+    case GAME_STATE::Garage:
+      if (UIGarage* garage = ui->GetUI<UIGarage>()) garage->OnBack();
+      break;
+    case GAME_STATE::Shop:
+      if (UIShop* shop = ui->GetUI<UIShop>()) shop->Hide();
+      states->ChangeToLastState();
+      break;
+    case GAME_STATE::Spin:
+    case GAME_STATE::SelectMode:
+      ui->ShowGarage();
+      break;
+    case GAME_STATE::SelectCareer:
+    case GAME_STATE::SelectEndless:
+      ui->ShowSelectMode();
+      break;
+    case GAME_STATE::ChangeBikeCareer:
+      ui->ShowSelectCareer();
+      break;
+    case GAME_STATE::ChangeBikeEndless: {
+      const UISelectEndless* endless = ui->GetUI<UISelectEndless>();
+      ui->ShowSelectEndless(endless ? endless->modeId : 0);
+      break;
+    }
+    case GAME_STATE::Ingame:
+      break;
+  }
+}
 
 void UITop::ShowBtnBack(bool show) {
   if (btnBack) btnBack->gameObject()->SetActive(show);

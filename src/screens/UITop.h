@@ -9,7 +9,8 @@ namespace Orvane {
 
 // The top bar of the garage screens: cash (as gold coins) and gold (as gems), the player's level
 // with its progress and name, and the shop, profile and settings buttons. The currency and
-// player-level managers refresh it after every change.
+// player-level managers refresh it after every change. Its back button, shown by the earlier
+// garage, steps back through the earlier screens by the menu state.
 class UITop : public engine::ComponentOf<UITop, PopupBase>, public ITopBar {
  public:
   static constexpr const char* kLayout = "UITop";
@@ -26,6 +27,7 @@ class UITop : public engine::ComponentOf<UITop, PopupBase>, public ITopBar {
   void UpdateInfo();
   void OnProfile();
   void OnSettings();
+  void OnBack();
   void ShowBtnBack(bool show);
   void ShowBtnShop(bool show);
   void ActiceAllButtons(bool interactable);

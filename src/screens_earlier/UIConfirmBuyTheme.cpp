@@ -5,6 +5,7 @@
 #include "core/ui/UIManager.h"
 #include "ride/progression/CurrencyManager.h"
 #include "screens_earlier/EarlierUi.h"
+#include "screens_earlier/UIMoneyLack.h"
 #include "screens_earlier/UISelectEndless.h"
 
 namespace Orvane {
@@ -58,7 +59,7 @@ void UIConfirmBuyTheme::OnYes() {
       cash->ChangeCur(CURRENCY_TYPE::CASH, -price, true);
       if (UISelectEndless* screen = ui ? ui->GetUI<UISelectEndless>() : nullptr) screen->OnThemeBought(curTime != 0);
     } else {
-      // MONEY-LACK: the not-enough-money popup shows here once it exists.
+      UIMoneyLack::ShowFor(time ? "time" : "map");
     }
   }
   Hide();

@@ -10,6 +10,7 @@
 #include "ride/ParticleManager.h"
 #include "ride/progression/CurrencyManager.h"
 #include "ride/progression/GarageManager.h"
+#include "screens/UITop.h"
 #include "screens_earlier/EarlierUi.h"
 #include "screens_earlier/UIBikeFactor.h"
 #include "screens_earlier/UIBikeList.h"
@@ -190,9 +191,21 @@ void UIGarage::ChangeUIGara(GARA_STATE state) {
   const bool home = state == GARA_STATE::Home;
   for (const auto& part : {HomeBtns, AdsEvent, BikeInfo}) EarlierUi::SetActive(part.Get(), home);
   for (const auto& part : {CustomBtns, CustomName, CustomList}) EarlierUi::SetActive(part.Get(), !home);
+  ShowTopBarBack(!home);
   if (home) return;
   SpawnAllLists();
   ChooseCurrentBike();
+}
+
+void UIGarage::OnDisable() {
+  PopupBase::OnDisable();
+  // The top bar stays up for the next screen, which has no use for the garage's back step.
+  ShowTopBarBack(false);
+}
+
+void UIGarage::ShowTopBarBack(bool show) {
+  UIManager* ui = UIManager::Instance();
+  if (UITop* top = ui ? ui->GetUI<UITop>() : nullptr) top->ShowBtnBack(show);
 }
 
 void UIGarage::ChangeUICustom(CUSTOM_STATE state) {

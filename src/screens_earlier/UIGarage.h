@@ -19,7 +19,8 @@ class UIPartList;
 
 // The earlier garage: a home panel (race, daily reward, spin, daily quests, free cash) and a
 // customise panel with the bike, paint, decal, glove and key-chain lists and the upgrade panel,
-// the chosen bike's stats and the buy buttons. It shows the upgrade manager's feedback.
+// the chosen bike's stats and the buy buttons. It shows the upgrade manager's feedback. The top
+// bar's back button is shown on the customise panel and leaves with the garage.
 class UIGarage : public engine::ComponentOf<UIGarage, PopupBase>, public IUpgradeFeedback {
  public:
   static constexpr const char* kLayout = "UIGarage";
@@ -85,6 +86,7 @@ class UIGarage : public engine::ComponentOf<UIGarage, PopupBase>, public IUpgrad
   UIBikeList* BikeList() const;
   UIPartList* PartList(CUSTOM_STATE state) const;
 
+  void OnDisable() override;
   void Refs(engine::RefVisitor& visit) override;
 
   static constexpr int kAdsCash = 2000;
@@ -96,6 +98,7 @@ class UIGarage : public engine::ComponentOf<UIGarage, PopupBase>, public IUpgrad
  private:
   void SpawnAllLists();
   void ChooseCurrentBike();
+  static void ShowTopBarBack(bool show);
 };
 
 }  // namespace Orvane

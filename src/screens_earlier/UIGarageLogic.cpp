@@ -144,11 +144,7 @@ void UIGarageLogic::BuyPartDone(CUSTOM_STATE state, int id) {
   PlayPurchase();
 }
 
-void UIGarageLogic::LackMoney(const std::string& name) {
-  UIManager* ui = UIManager::Required("showing the not-enough-money popup");
-  if (!ui) return;
-  ui->ShowPopup<UIMoneyLack>([name](UIMoneyLack* popup) { popup->SetText(name); }, false);
-}
+void UIGarageLogic::LackMoney(const std::string& name) { UIMoneyLack::ShowFor(name); }
 
 void UIGarageLogic::CheckToolTip() {
   DataManager* manager = Data();

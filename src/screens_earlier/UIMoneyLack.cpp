@@ -31,6 +31,12 @@ std::string UIMoneyLack::TitleFor(const std::string& name) {
 
 void UIMoneyLack::SetText(const std::string& name) { EarlierUi::SetText(txtTitle.Get(), TitleFor(name)); }
 
+void UIMoneyLack::ShowFor(const std::string& name) {
+  UIManager* ui = UIManager::Required("showing the not-enough-money popup");
+  if (!ui) return;
+  ui->ShowPopup<UIMoneyLack>([name](UIMoneyLack* popup) { popup->SetText(name); }, false);
+}
+
 void UIMoneyLack::OnYes() {
   Hide();
   if (UIManager* ui = UIManager::Instance()) ui->ShowShop();

@@ -19,6 +19,8 @@ class UIMoneyLack : public engine::ComponentOf<UIMoneyLack, PopupBase> {
 
   // name: what was being bought ("bike", "color", "upgrade", "map", "time" ...).
   void SetText(const std::string& name);
+  // Shows the popup over the other screens, titled for what could not be bought.
+  static void ShowFor(const std::string& name);
   static std::string TitleFor(const std::string& name);
   void OnYes();
   void OnNo();

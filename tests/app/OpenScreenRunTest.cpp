@@ -27,9 +27,12 @@ class OpenScreenRunTest : public ::testing::Test {
   }
   ~OpenScreenRunTest() override { fs::remove_all(scratch); }
 
-  // The game's output; the script's lines are "T click PATH" under the screen root.
-  std::string Run(const std::string& screen, const std::vector<std::pair<float, std::string>>& clicks) {
+  // The game's output; the script's lines are "T click PATH" under the screen root, after the top bar
+  // is shown when withTopBar.
+  std::string Run(const std::string& screen, const std::vector<std::pair<float, std::string>>& clicks,
+                  bool withTopBar = false) {
     std::ofstream script(scratch / "script.txt");
+    if (withTopBar) script << "5 show UITop\n";
     for (const auto& [seconds, path] : clicks) script << seconds << " click " << kPopups << path << "\n";
     script.close();
     const fs::path output = scratch / "output.txt";
@@ -70,6 +73,18 @@ TEST_F(OpenScreenRunTest, TheEarlierGarageOpensAndItsDailyRewardPaysTheFirstDay)
   EXPECT_EQ(save["dailyRewardShow"], true);
   EXPECT_GT(save["lastClaim"].get<int64_t>(), 0);
   EXPECT_EQ(save["currentCash"], 500) << "the first day's reward";
+}
+
+// The customise panel hides the home buttons; the top bar's back button brings them back.
+TEST_F(OpenScreenRunTest, TheTopBarBackButtonTakesTheEarlierGarageFromItsBikeListHome) {
+  const std::string output = Run("UIGarage",
+                                 {{5.5f, "UIGarage/HomeBtns/BtnGarage"},
+                                  {6.0f, "UITop/btnBack"},
+                                  {6.5f, "UIGarage/HomeBtns/BtnDaily"},
+                                  {7.1f, "UIDailyReward/Claim/BtnClaim"}},
+                                 true);
+  EXPECT_NE(output.find("[PopupBase] Show UIDailyReward"), std::string::npos) << output;
+  EXPECT_EQ(Save()["currentCash"], 500) << "the first day's reward, claimed from the home panel";
 }
 
 TEST_F(OpenScreenRunTest, TheDailyQuestsShowTheirSavedStateAndAQuestAtItsTargetIsClaimed) {

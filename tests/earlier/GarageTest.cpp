@@ -1,6 +1,7 @@
 #include <set>
 
 #include "EarlierFixture.h"
+#include "screens/UITop.h"
 #include "screens_earlier/UIBikeFactor.h"
 #include "screens_earlier/UIBikeList.h"
 #include "screens_earlier/UIBikeUpgrade.h"
@@ -21,8 +22,10 @@ class GarageTest : public EarlierFixture {
   void SetUp() override {
     garage = Add<Orvane::UIGarage>();
     moneyLack = Add<Orvane::UIMoneyLack>();
+    top = Add<Orvane::UITop>();
     BuildScreens();
     upgrades->SetFeedback(garage);
+    ui->ShowPopup<Orvane::UITop>(false);
     ShowAndSettle<Orvane::UIGarage>();
   }
 
@@ -34,9 +37,11 @@ class GarageTest : public EarlierFixture {
   bool RaceShown() { return Shown(garage->btnRace->gameObject()); }
   bool BuyShown() { return Shown(garage->btnBuy->gameObject()); }
   bool PriceShown() { return Shown(garage->txtPrice->gameObject()); }
+  bool BackShown() { return Shown(top->btnBack->gameObject()); }
 
   Orvane::UIGarage* garage = nullptr;
   Orvane::UIMoneyLack* moneyLack = nullptr;
+  Orvane::UITop* top = nullptr;
 };
 
 TEST_F(GarageTest, ChoosingALockedBikeShowsItsPriceAndAnOwnedOneBecomesTheCurrentBike) {
@@ -187,6 +192,32 @@ TEST_F(GarageTest, BackDoesNothingWhileTheGarageIsHidden) {
   Settle();
   garage->OnBack();
   EXPECT_EQ(garage->curCus, CUSTOM_STATE::Color);
+}
+
+TEST_F(GarageTest, TheTopBarBackButtonShowsOffTheHomePanelAndStepsTheGarageBack) {
+  ASSERT_TRUE(Shown(top->gameObject()));
+  EXPECT_FALSE(BackShown()) << "home panel";
+  garage->OnOpenGarage();
+  EXPECT_TRUE(BackShown());
+  garage->ChangeUICustom(CUSTOM_STATE::Color);
+  List(CUSTOM_STATE::Color).OnChooseItem(5);
+  Click(top->btnBack.Get());
+  EXPECT_EQ(garage->curCus, CUSTOM_STATE::Bike);
+  EXPECT_TRUE(RaceShown());
+  EXPECT_TRUE(BackShown());
+  Click(top->btnBack.Get());
+  EXPECT_EQ(garage->garaState, GARA_STATE::Home);
+  EXPECT_EQ(garage->curCus, CUSTOM_STATE::None);
+  EXPECT_FALSE(BackShown());
+}
+
+TEST_F(GarageTest, TheTopBarBackButtonLeavesWithTheGarage) {
+  garage->OnOpenGarage();
+  ASSERT_TRUE(BackShown());
+  garage->Hide();
+  Settle();
+  EXPECT_TRUE(Shown(top->gameObject()));
+  EXPECT_FALSE(BackShown());
 }
 
 TEST_F(GarageTest, EachShowStartsOnTheHomePanel) {

@@ -1,12 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "EarlierScreensWorld.h"
+#include "screens/UITop.h"
 #include "screens_earlier/UIConfirmBuyTheme.h"
+#include "screens_earlier/UIGarage.h"
 #include "screens_earlier/UIItemMap.h"
 #include "screens_earlier/UILvCareerItem.h"
+#include "screens_earlier/UIMoneyLack.h"
 #include "screens_earlier/UISelectCareer.h"
 #include "screens_earlier/UISelectEndless.h"
 #include "screens_earlier/UISelectMode.h"
+#include "screens_earlier/UIShop.h"
+
+using Orvane::GAME_STATE;
 
 namespace {
 
@@ -17,13 +25,31 @@ class EarlierSelectionTest : public EarlierScreensWorld {
     Add<Orvane::UISelectCareer>();
     Add<Orvane::UISelectEndless>();
     Add<Orvane::UIConfirmBuyTheme>();
+    Add<Orvane::UIMoneyLack>();
+    Add<Orvane::UIShop>();
+    Add<Orvane::UIGarage>();
+    Add<Orvane::UITop>();
     Build();
     data->GetMap(1)->Unlock = true;
   }
   Orvane::ModeModel& Mode(MODE_TYPE type) { return *data->GetMode(type); }
   Orvane::UISelectEndless* FreePlay() { return ui->GetUI<Orvane::UISelectEndless>(); }
   Orvane::UISelectCareer* Career() { return ui->GetUI<Orvane::UISelectCareer>(); }
+  Orvane::UIMoneyLack* MoneyLack() { return ui->GetUI<Orvane::UIMoneyLack>(); }
+  Orvane::UITop* Top() { return ui->GetUI<Orvane::UITop>(); }
+  Orvane::GameStateManager& States() { return *Orvane::GameStateManager::Instance(); }
   bool RaceShown() { return FreePlay()->btnRace->gameObject()->activeSelf(); }
+  bool BackShown() { return Top()->btnBack->gameObject()->activeInHierarchy(); }
+  // Opens the confirmation from the row's buy button and says yes.
+  void BuyAndConfirm(Orvane::UIItemMap* row) {
+    Click(row->ButtonBuy.Get());
+    Run(0.5f);
+    auto* confirm = ui->GetUI<Orvane::UIConfirmBuyTheme>();
+    ASSERT_TRUE(Shown(confirm));
+    Click(confirm->btnYes.Get());
+    Run(0.5f);
+    EXPECT_FALSE(Shown(confirm));
+  }
 };
 
 // The mode screen's buttons carry the catalogue's mode IDs; a free-play ride rides the mode chosen.
@@ -129,12 +155,122 @@ TEST_F(EarlierSelectionTest, BuyingAMapForCashUnlocksItTakesThePriceAndRedrawsTh
     EXPECT_EQ(desert.Unlock, c.unlocked);
     EXPECT_EQ(player().currentCash, c.cashAfter);
     EXPECT_EQ(RaceShown(), c.unlocked);
+    EXPECT_EQ(Shown(MoneyLack()), !c.unlocked) << "the not-enough-money popup comes only without the cash";
+    if (Shown(MoneyLack())) {
+      EXPECT_EQ(MoneyLack()->txtTitle->text, Orvane::UIMoneyLack::TitleFor("map"));
+      Click(MoneyLack()->btnNo.Get());
+      Run(0.5f);
+    }
   }
   player().currentCash = 1000;
   Click(row->ButtonBuy.Get());
   Run(0.5f);
   EXPECT_FALSE(Shown(ui->GetUI<Orvane::UIConfirmBuyTheme>())) << "an open map is not sold again";
   EXPECT_EQ(player().currentCash, 1000);
+}
+
+TEST_F(EarlierSelectionTest, ATimeTooDearForTheCashOffersTheShopAndTheTopBarComesBack) {
+  Orvane::ModeModel& endless = Mode(MODE_TYPE::ENDLESS);
+  endless.Unlock = true;
+  Orvane::TimeMap& evening = data->GetMap(1)->Times[1];
+  evening.UnlockType = CURRENCY_TYPE::CASH;
+  evening.Price = 300;
+  evening.Unlock = false;
+  player().currentCash = 299;
+  ui->ShowPopup<Orvane::UITop>(false);
+  ui->ShowSelectEndless(endless.ID);
+  Run(0.5f);
+  BuyAndConfirm(FreePlay()->tranTime[1].Get());
+  EXPECT_FALSE(evening.Unlock);
+  EXPECT_EQ(player().currentCash, 299);
+  ASSERT_TRUE(Shown(MoneyLack()));
+  EXPECT_EQ(MoneyLack()->txtTitle->text, Orvane::UIMoneyLack::TitleFor("time"));
+  EXPECT_TRUE(Shown(FreePlay())) << "the popup shows over the free-play screen";
+
+  Click(MoneyLack()->btnYes.Get());
+  Run(0.5f);
+  auto* shop = ui->GetUI<Orvane::UIShop>();
+  EXPECT_TRUE(Shown(shop));
+  EXPECT_EQ(States().curState, GAME_STATE::Shop);
+  Top()->OnBack();
+  Run(0.5f);
+  EXPECT_FALSE(Shown(shop));
+  EXPECT_TRUE(Shown(FreePlay()));
+  EXPECT_EQ(States().curState, GAME_STATE::SelectEndless);
+}
+
+// The top bar's back button leads from each earlier menu state to the screen before it.
+TEST_F(EarlierSelectionTest, TheTopBarBackStepsBackByTheMenuState) {
+  struct Case {
+    GAME_STATE state;
+    const char* screen;  // "mode", "career", "free" or "" (none of them)
+    GAME_STATE after;
+  };
+  const Case cases[] = {
+      {GAME_STATE::SelectCareer, "mode", GAME_STATE::SelectMode},
+      {GAME_STATE::SelectEndless, "mode", GAME_STATE::SelectMode},
+      {GAME_STATE::ChangeBikeCareer, "career", GAME_STATE::SelectCareer},
+      {GAME_STATE::ChangeBikeEndless, "free", GAME_STATE::SelectEndless},
+      {GAME_STATE::SelectMode, "", GAME_STATE::Garage},
+      {GAME_STATE::Spin, "", GAME_STATE::Garage},
+      {GAME_STATE::Ingame, "", GAME_STATE::Ingame},
+  };
+  const int relax = Mode(MODE_TYPE::RELAX).ID;
+  Mode(MODE_TYPE::RELAX).Unlock = true;
+  for (const Case& c : cases) {
+    ui->HideAllButTop();
+    Run(0.5f);
+    FreePlay()->modeId = relax;
+    States().ChangeGameState(c.state);
+    Top()->OnBack();
+    Run(0.5f);
+    const std::string screen = c.screen;
+    const int state = static_cast<int>(c.state);
+    EXPECT_EQ(Shown(ui->GetUI<Orvane::UISelectMode>()), screen == "mode") << state;
+    EXPECT_EQ(Shown(Career()), screen == "career") << state;
+    EXPECT_EQ(Shown(FreePlay()), screen == "free") << state;
+    EXPECT_EQ(States().curState, c.after) << state;
+    EXPECT_EQ(FreePlay()->modeId, relax) << state;
+  }
+}
+
+// The change-bike buttons open the garage on its bike list; the top bar's back button returns.
+TEST_F(EarlierSelectionTest, ChangingTheBikeComesBackToTheSelectionThroughTheTopBar) {
+  Mode(MODE_TYPE::ENDLESS).Unlock = true;
+  ui->ShowPopup<Orvane::UITop>(false);
+  auto* garage = ui->GetUI<Orvane::UIGarage>();
+  struct Case {
+    const char* name;
+    std::function<void()> open;
+    Orvane::PopupBase* screen;
+    engine::Button* change;
+    GAME_STATE during, after;
+  };
+  const Case cases[] = {
+      {"career", [this] { ui->ShowSelectCareer(); }, Career(), Career()->btnChange.Get(), GAME_STATE::ChangeBikeCareer,
+       GAME_STATE::SelectCareer},
+      {"free play", [this] { ui->ShowSelectEndless(Mode(MODE_TYPE::ENDLESS).ID); }, FreePlay(),
+       FreePlay()->btnChange.Get(), GAME_STATE::ChangeBikeEndless, GAME_STATE::SelectEndless},
+  };
+  for (const Case& c : cases) {
+    c.open();
+    Run(0.5f);
+    EXPECT_FALSE(BackShown()) << c.name;
+    Click(c.change);
+    Run(0.5f);
+    ASSERT_TRUE(Shown(garage)) << c.name;
+    EXPECT_FALSE(Shown(c.screen)) << c.name;
+    EXPECT_EQ(garage->curCus, Orvane::CUSTOM_STATE::Bike) << c.name;
+    EXPECT_EQ(States().curState, c.during) << c.name;
+    ASSERT_TRUE(BackShown()) << c.name;
+    Click(Top()->btnBack.Get());
+    Run(0.5f);
+    EXPECT_TRUE(Shown(c.screen)) << c.name;
+    EXPECT_FALSE(Shown(garage)) << c.name;
+    EXPECT_FALSE(BackShown()) << c.name;
+    EXPECT_EQ(States().curState, c.after) << c.name;
+  }
+  EXPECT_EQ(FreePlay()->modeId, Mode(MODE_TYPE::ENDLESS).ID);
 }
 
 TEST_F(EarlierSelectionTest, FreePlayResultsFollowTheMode) {
