@@ -7,6 +7,7 @@
 #include "core/ui/ScreenParts.h"
 #include "core/ui/UIManager.h"
 #include "engine/core/UtcClock.h"
+#include "screens/Rotation.h"
 #include "screens/ScreenButtons.h"
 
 namespace Orvane {
@@ -56,6 +57,7 @@ void DailyRewardsUI::SetupButtons() {
 
 void DailyRewardsUI::ShowStart() {
   PopupBase::ShowStart();
+  Rotation::BlockDrag(true);
   DataManager* manager = data();
   if (!manager) return;
   maxDaily = RecordCount(*manager);
@@ -150,6 +152,11 @@ void DailyRewardsUI::MarkClaimed(PlayerModel& player) {
 }
 
 void DailyRewardsUI::OnClose() { Hide(); }
+
+void DailyRewardsUI::OnDisable() {
+  PopupBase::OnDisable();
+  Rotation::BlockDrag(false);
+}
 
 std::vector<DailyRewardItem*> DailyRewardsUI::Cards() const {
   std::vector<DailyRewardItem*> cards;

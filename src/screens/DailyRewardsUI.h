@@ -16,7 +16,8 @@ class PlayerModel;
 struct RewardModel;
 
 // The login calendar: a card per day and a large panel for the bike of the calendar's last day.
-// Today's reward is claimed once and granted by the receive screen.
+// Today's reward is claimed once and granted by the receive screen. The garage camera stays still
+// while it is up.
 class DailyRewardsUI : public engine::ComponentOf<DailyRewardsUI, PopupBase> {
  public:
   static constexpr const char* kLayout = "DailyRewardsUI";
@@ -50,6 +51,7 @@ class DailyRewardsUI : public engine::ComponentOf<DailyRewardsUI, PopupBase> {
   void OnClaimDone();
   void OnClose();
 
+  void OnDisable() override;
   void Refs(engine::RefVisitor& visit) override;
 
  protected:

@@ -63,7 +63,7 @@ void GarageUI::OnEnable() {
   SetShown(btnRace, true);
 }
 
-void GarageUI::FadeIn() {
+void GarageUI::FadeIn(std::function<void()> onFaded) {
   auto* group = GetComponent<engine::CanvasGroup>();
   if (!group) return;
   engine::Ref<engine::CanvasGroup> fading(group);
@@ -74,7 +74,10 @@ void GarageUI::FadeIn() {
                     if (fading) fading->alpha = alpha;
                   })
       .SetUpdate(true)
-      .SetTarget(group);
+      .SetTarget(group)
+      .OnComplete([onFaded = std::move(onFaded)] {
+        if (onFaded) onFaded();
+      });
 }
 
 void GarageUI::ShowStart() {
@@ -218,7 +221,7 @@ void GarageUI::OnBack() {
   HideTutGlove();
   Hide([] {
     GarageScreens::BackToMenu();
-    if (Rotation* camera = Rotation::Instance()) camera->isBlockDrag = false;
+    Rotation::BlockDrag(false);
   });
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "core/ui/PopupBase.h"
@@ -41,8 +42,8 @@ class GarageUI : public engine::ComponentOf<GarageUI, PopupBase> {
   static bool Owned(const CustomModel& glove);
 
   void OnEnable() override;
-  // The main menu's show-start action: the screen fades in.
-  void FadeIn();
+  // The show-start action of the screens that open this one: it fades in, then onFaded runs.
+  void FadeIn(std::function<void()> onFaded = {});
   void setColorTap(bool colorTap) { isColorTap = colorTap; }
   void OnPaintTab();
   void OnGloveTab();

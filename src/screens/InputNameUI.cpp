@@ -59,7 +59,7 @@ void InputNameUI::OnConfirm() {
 }
 
 void InputNameUI::OnClose() {
-  if (Rotation* camera = Rotation::Instance()) camera->isBlockDrag = false;
+  Rotation::BlockDrag(false);
   Hide();
 }
 

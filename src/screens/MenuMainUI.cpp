@@ -272,7 +272,7 @@ void MenuMainUI::OnCustomize() {
   UIManager* ui = UIManager::Instance();
   if (!ui) return;
   ui->ShowPopup<GarageUI>([](GarageUI* garage) { garage->FadeIn(); }, false);
-  if (Rotation* camera = Rotation::Instance()) camera->isBlockDrag = true;
+  Rotation::BlockDrag(true);
   if (GarageUI* garage = ui->GetUI<GarageUI>()) garage->isColorTap = true;
 }
 
@@ -285,7 +285,7 @@ void MenuMainUI::OnUpgrade() {
 
 void MenuMainUI::OnSpin() {
   hideTutUpgrade();
-  if (Rotation* camera = Rotation::Instance()) camera->isBlockDrag = true;
+  Rotation::BlockDrag(true);
   if (UIManager* ui = UIManager::Instance()) ui->ShowPopup<SpinUI>(false);
 }
 

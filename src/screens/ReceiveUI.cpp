@@ -1,13 +1,61 @@
 #include "screens/ReceiveUI.h"
 
 #include "core/audio/SoundController.h"
+#include "core/data/CustomModel.h"
 #include "core/data/DataManager.h"
 #include "core/ui/NumberHelper.h"
 #include "core/ui/ScreenParts.h"
+#include "core/ui/UIManager.h"
 #include "ride/progression/CurrencyManager.h"
+#include "screens/GarageUI.h"
+#include "screens/Rotation.h"
 #include "screens/ScreenButtons.h"
 
 namespace Orvane {
+
+namespace {
+
+// Unlocks a bike or customisation item reward; false for a reward that is no item.
+bool UnlockItem(DataManager& manager, REWARD_TYPE type, int id) {
+  switch (type) {
+    case REWARD_TYPE::BIKE:
+      manager.UnlockBike(id);
+      return true;
+    case REWARD_TYPE::GLOVE:
+      manager.UnlockGlove(id);
+      return true;
+    case REWARD_TYPE::COLOR:
+      manager.UnlockColor(id);
+      return true;
+    case REWARD_TYPE::DECAL:
+      manager.UnlockDecal(id);
+      return true;
+    case REWARD_TYPE::KEYCHAIN:
+      manager.UnlockKeychain(id);
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The catalogue entry of a customisation item reward, or null.
+const CustomModel* ItemOfReward(DataManager* manager, REWARD_TYPE type, int id) {
+  if (!manager) return nullptr;
+  switch (type) {
+    case REWARD_TYPE::GLOVE:
+      return manager->GetGlove(id);
+    case REWARD_TYPE::COLOR:
+      return manager->GetColor(id);
+    case REWARD_TYPE::DECAL:
+      return manager->GetDecal(id);
+    case REWARD_TYPE::KEYCHAIN:
+      return manager->GetKeyChain(id);
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace
 
 void ReceiveUI::BindParts(const ScreenParts& parts) {
   btnClose = parts.Get<engine::Button>("btnClose");
@@ -45,29 +93,18 @@ void ReceiveUI::ShowEmpty() {
 }
 
 void ReceiveUI::Grant(REWARD_TYPE type, int rewardValue, const RewardModel& rewardData) {
-  DataManager* manager = data();
   switch (type) {
     case REWARD_TYPE::CASH:
       CurrencyManager::ChangeLive(CURRENCY_TYPE::CASH, rewardValue, true);
-      break;
+      return;
     case REWARD_TYPE::GOLD:
       CurrencyManager::ChangeLive(CURRENCY_TYPE::GOLD, rewardValue, true);
-      break;
-    case REWARD_TYPE::BIKE:
-      if (manager) {
-        manager->UnlockBike(rewardData.TargetID);
-        manager->Save();
-      }
-      break;
-    case REWARD_TYPE::GLOVE:
-      if (manager) {
-        manager->UnlockGlove(rewardData.TargetID);
-        manager->Save();
-      }
-      break;
+      return;
     default:
       break;
   }
+  DataManager* manager = data();
+  if (manager && UnlockItem(*manager, type, rewardData.TargetID)) manager->Save();
 }
 
 void ReceiveUI::ShowPicture(REWARD_TYPE type, int rewardValue, const RewardModel& rewardData) {
@@ -87,10 +124,13 @@ void ReceiveUI::ShowPicture(REWARD_TYPE type, int rewardValue, const RewardModel
       if (rewardValueText) rewardValueText->text = bike ? bike->Name : "";
       break;
     }
-    case REWARD_TYPE::GLOVE: {
+    case REWARD_TYPE::GLOVE:
+    case REWARD_TYPE::COLOR:
+    case REWARD_TYPE::DECAL:
+    case REWARD_TYPE::KEYCHAIN: {
       SetIcons(false, false);
-      CustomModel* glove = manager ? manager->GetGlove(rewardData.TargetID) : nullptr;
-      rewardImage->sprite = glove ? glove->Thumb : rewardData.Thumb;
+      const CustomModel* item = ItemOfReward(manager, type, rewardData.TargetID);
+      rewardImage->sprite = item ? item->Thumb : rewardData.Thumb;
       if (rewardValueText) rewardValueText->gameObject()->SetActive(false);
       break;
     }
@@ -106,7 +146,28 @@ void ReceiveUI::SetIcons(bool coin, bool gem) {
   if (GemIcons) GemIcons->SetActive(gem);
 }
 
-void ReceiveUI::OnClose() { Hide(); }
+void ReceiveUI::OnClose() {
+  if (reward.Type == REWARD_TYPE::GLOVE) OpenGloveTab();
+  Hide();
+}
+
+// The customisation screen in place of the others, on the glove tab, pointing at the new glove
+// once it has faded in.
+void ReceiveUI::OpenGloveTab() {
+  UIManager* ui = UIManager::Instance();
+  GarageUI* garage = ui ? ui->GetUI<GarageUI>() : nullptr;
+  if (!garage) return;
+  ui->ShowPopup<GarageUI>(
+      [](GarageUI* shown) {
+        engine::Ref<GarageUI> screen(shown);
+        shown->FadeIn([screen] {
+          if (screen) screen->showTutGlove();
+        });
+      },
+      true);
+  Rotation::BlockDrag(true);
+  garage->isColorTap = false;
+}
 
 void ReceiveUI::Refs(engine::RefVisitor& visit) {
   PopupBase::Refs(visit);

@@ -8,9 +8,10 @@
 
 namespace Orvane {
 
-// The one screen that grants a reward: cash, gold, a bike or a glove. The grant is made and saved
-// when the reward is handed over, before the screen shows, so it happens exactly once whether or
-// not the show animation runs.
+// The one screen that grants a reward: cash, gold, a bike or a customisation item (glove, paint,
+// decal, key chain). The grant is made and saved when the reward is handed over, before the screen
+// shows, so it happens exactly once whether or not the show animation runs. Closing it on a glove
+// opens the customisation screen on its glove tab.
 class ReceiveUI : public engine::ComponentOf<ReceiveUI, PopupBase> {
  public:
   static constexpr const char* kLayout = "ReceiveUI";
@@ -26,7 +27,7 @@ class ReceiveUI : public engine::ComponentOf<ReceiveUI, PopupBase> {
 
   // Stores the reward and grants its value times xFactor; onShown runs when the screen has shown.
   void Reward(const RewardModel& reward, int xFactor, Callback onShown = {});
-  // Grants and shows; a type other than cash, gold, bike or glove grants nothing.
+  // Grants and shows; a reward of no known type grants nothing.
   void ShowReward(REWARD_TYPE type, int rewardValue, const RewardModel& rewardData, Callback onShown = {});
   // Shows the screen with nothing on it and grants nothing.
   void ShowEmpty();
@@ -39,6 +40,7 @@ class ReceiveUI : public engine::ComponentOf<ReceiveUI, PopupBase> {
 
  private:
   void Grant(REWARD_TYPE type, int rewardValue, const RewardModel& rewardData);
+  static void OpenGloveTab();
   void ShowPicture(REWARD_TYPE type, int rewardValue, const RewardModel& rewardData);
   void SetIcons(bool coin, bool gem);
 };

@@ -102,6 +102,10 @@ void Rotation::FlyHome() {
   camera->ChangCamCus(static_cast<int>(CUSTOM_STATE::Bike));
 }
 
+void Rotation::BlockDrag(bool blocked) {
+  if (Rotation* camera = Instance()) camera->isBlockDrag = blocked;
+}
+
 void Rotation::ChangCamCus(int type) {
   curCus = static_cast<CUSTOM_STATE>(type);
   switch (curCus) {

@@ -36,6 +36,8 @@ class Rotation : public Singleton<Rotation>, public IGarageCamera {
 
   // Frees the live camera and flies it to the home view (nothing without one).
   static void FlyHome();
+  // Freezes or frees the live camera where it is (nothing without one).
+  static void BlockDrag(bool blocked);
 
   void Awake() override;
   void LateUpdate() override;

@@ -15,6 +15,7 @@
 #include "ride/InputController.h"
 #include "screens/GameplayUI.h"
 #include "screens/RateUI.h"
+#include "screens/Rotation.h"
 #include "screens/ScreenButtons.h"
 
 namespace Orvane {
@@ -314,6 +315,7 @@ void SettingsUI::OnClose() {
   if (SoundController* sounds = SoundController::Instance()) sounds->PlaySound(Sound::CLick);
   if (!InRide() && isChangeVolume) Save();
   Hide();
+  Rotation::BlockDrag(false);
 }
 
 void SettingsUI::Save() {

@@ -14,6 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/tween/TweenManager.h"
 #include "screens/ReceiveUI.h"
+#include "screens/Rotation.h"
 #include "screens/ScreenButtons.h"
 #include "screens/ShowRewardUI.h"
 #include "screens/SpinItem.h"
@@ -245,7 +246,10 @@ void SpinUI::StopSpin() {
   SetShown(btnClose, true);
 }
 
-void SpinUI::OnClose() { Hide(); }
+void SpinUI::OnClose() {
+  Rotation::BlockDrag(false);
+  Hide();
+}
 
 float SpinUI::GetTotalRewardRate() const {
   float total = 0;

@@ -22,7 +22,7 @@ namespace {
 // Shows T over the others unless it is already up; the orbit camera stays still meanwhile.
 template <class T>
 void ShowOverGarage() {
-  if (Rotation* camera = Rotation::Instance()) camera->isBlockDrag = true;
+  Rotation::BlockDrag(true);
   UIManager* ui = UIManager::Instance();
   if (!ui) return;
   T* screen = ui->GetUI<T>();

@@ -3,7 +3,9 @@
 #include "core/data/BikeModel.h"
 #include "core/ui/ScreenParts.h"
 #include "core/ui/UIManager.h"
+#include "ride/MapGenController.h"
 #include "screens/ScreenButtons.h"
+#include "screens/WinUI.h"
 #include "services/ads/AdsController.h"
 
 namespace Orvane {
@@ -16,6 +18,13 @@ void UnlockBikeUI::SetupButtons() {
 void UnlockBikeUI::ShowStart() {
   PopupBase::ShowStart();
   if (AdsController* ads = AdsController::Instance()) ads->HideMrec(MrecName::Mrec_End_Level);
+}
+
+void UnlockBikeUI::HideStart() {
+  PopupBase::HideStart();
+  UIManager* ui = UIManager::Instance();
+  if (!ui || !MapGenController::Instance()) return;
+  if (WinUI* result = ui->GetUI<WinUI>()) result->ShowMrecBanner();
 }
 
 void UnlockBikeUI::SetUpBike(const BikeModel& bike) {

@@ -25,6 +25,8 @@ class UnlockBikeUI : public engine::ComponentOf<UnlockBikeUI, PopupBase> {
  protected:
   void SetupButtons() override;
   void ShowStart() override;
+  // Over a ride's result the end-of-level banner comes back.
+  void HideStart() override;
 };
 
 }  // namespace Orvane

@@ -129,13 +129,14 @@ bool EarlierUi::Grant(const RewardModel& reward, int xFactor) {
         return true;
       }
       return false;
-    default:
-      if (UIManager* ui = UIManager::Required("granting a reward through the receive screen")) {
-        ui->ShowPopup<ReceiveUI>([granted = reward, xFactor](ReceiveUI* screen) { screen->Reward(granted, xFactor); },
-                                 false);
-        return true;
-      }
-      return false;
+    default: {
+      // Handed over at once, not at its show start: a show dropped while it animates keeps the grant.
+      UIManager* ui = UIManager::Required("granting a reward through the receive screen");
+      ReceiveUI* receive = ui ? ui->GetUI<ReceiveUI>() : nullptr;
+      if (!receive) return false;
+      receive->Reward(reward, xFactor);
+      return true;
+    }
   }
 }
 

@@ -104,4 +104,17 @@ TEST_F(DailyRewardTest, ARewardTheRewardManagerCannotPayGoesThroughTheReceiveScr
   EXPECT_TRUE(Shown(receive->gameObject()));
 }
 
+// A quest or level that pays two items hands both over at once: the second arrives while the receive
+// screen still animates in, and is unlocked and saved all the same.
+TEST_F(DailyRewardTest, ItemRewardsHandedOverBackToBackAreAllUnlockedAndSaved) {
+  Orvane::RewardModel decal{.ID = 1, .TargetID = 3, .Type = REWARD_TYPE::DECAL, .Value = 1};
+  Orvane::RewardModel keyChain{.ID = 2, .TargetID = 2, .Type = REWARD_TYPE::KEYCHAIN, .Value = 1};
+  EXPECT_TRUE(Orvane::EarlierUi::Grant(decal, 1));
+  EXPECT_TRUE(Orvane::EarlierUi::Grant(keyChain, 1));
+  EXPECT_TRUE(data->GetDecalSave(3)->Unlock);
+  EXPECT_TRUE(data->GetKeyChainSave(2)->Unlock);
+  Settle();
+  EXPECT_TRUE(Shown(receive->gameObject()));
+}
+
 }  // namespace

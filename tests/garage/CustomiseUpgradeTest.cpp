@@ -12,6 +12,7 @@
 #include "screens/ItemButtonUpgrade.h"
 #include "screens/ItemUpgrade.h"
 #include "screens/MenuMainUI.h"
+#include "screens/ReceiveUI.h"
 #include "screens/Rotation.h"
 #include "screens/UITop.h"
 #include "screens/UpgradeUI.h"
@@ -186,6 +187,42 @@ TEST_F(CustomiseUpgradeTest, OneClickBuysOneStepAtTheFlatPriceUpToTheLast) {
 
   upgrade.OnBack();
   Run(1.5f);
+  EXPECT_TRUE(Showing<MenuMainUI>());
+  EXPECT_FALSE(Rotation::Instance()->isBlockDrag);
+}
+
+// Closing the receive screen of a won glove opens the glove tab in place of the other screens, with
+// the camera still, and points at the glove once the tab has faded in; other rewards only close.
+TEST_F(CustomiseUpgradeTest, ClosingAWonGloveOpensTheGloveTabWithItsHint) {
+  ReceiveUI& receive = *Screen<ReceiveUI>();
+  GarageUI& garage = *Screen<GarageUI>();
+  RewardModel cash{.Type = REWARD_TYPE::CASH, .Value = 100};
+  ui->ShowReward(cash);
+  Run(0.5f);
+  receive.OnClose();
+  Run(1.0f);
+  EXPECT_FALSE(Showing<ReceiveUI>());
+  EXPECT_FALSE(Showing<GarageUI>());
+  EXPECT_TRUE(Showing<MenuMainUI>());
+
+  RewardModel won{.TargetID = 4, .Type = REWARD_TYPE::GLOVE, .Value = 1};
+  ui->ShowReward(won);
+  Run(0.5f);
+  receive.OnClose();
+  EXPECT_FALSE(garage.isColorTap);
+  EXPECT_TRUE(Rotation::Instance()->isBlockDrag);
+  ASSERT_TRUE(eng.RunUntil([&] { return garage.isShow; }, 1.0f));
+  EXPECT_EQ(garage.currentState, STATE_CUSTOMIZE::GLOVE);
+  EXPECT_FALSE(garage.tutGlove->activeSelf());  // the hint waits for the fade
+  Run(1.0f);
+  EXPECT_FLOAT_EQ(garage.GetComponent<engine::CanvasGroup>()->alpha, 1);
+  EXPECT_TRUE(garage.tutGlove->activeSelf());
+  EXPECT_FALSE(Showing<ReceiveUI>());
+  EXPECT_FALSE(Showing<MenuMainUI>());
+  EXPECT_TRUE(Rotation::Instance()->isBlockDrag);
+
+  garage.OnBack();  // the way back frees the camera
+  Run(1.0f);
   EXPECT_TRUE(Showing<MenuMainUI>());
   EXPECT_FALSE(Rotation::Instance()->isBlockDrag);
 }

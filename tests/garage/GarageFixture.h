@@ -15,6 +15,8 @@
 
 // The main scene as the game builds it over a fresh data folder, past the start sequence (the
 // garage scene is loaded), with the garage's main menu shown and no interstitials at the gates.
+// Today's reward is claimed and the rating was offered, so the menu's daily check opens nothing
+// over the screens under test (the calendar would hold the camera still).
 class GarageFixture : public ::testing::Test {
  protected:
   GarageFixture() {
@@ -28,6 +30,8 @@ class GarageFixture : public ::testing::Test {
     ui = Orvane::UIManager::Instance();
     data = Orvane::DataManager::Instance();
     data->playerModel().remoteConfig.ShowInter = false;  // the gates let every action through at once
+    data->playerModel().dailyReward = true;
+    data->playerModel().showRate = true;
     ui->ShowGarage();
     Run(1.5f);
   }

@@ -1,13 +1,21 @@
+#include <algorithm>
+#include <functional>
+
 #include "GarageFixture.h"
 #include "core/data/BikeModel.h"
 #include "engine/core/Input.h"
+#include "ride/MapGenController.h"
 #include "ride/progression/GarageManager.h"
 #include "screens/BikeItem.h"
+#include "screens/DailyRewardsUI.h"
 #include "screens/MenuMainUI.h"
 #include "screens/NotificationUI.h"
 #include "screens/Rotation.h"
+#include "screens/SettingsUI.h"
 #include "screens/SpinUI.h"
+#include "screens/UITop.h"
 #include "screens/UnlockBikeUI.h"
+#include "services/ads/AdsController.h"
 
 using namespace Orvane;
 
@@ -189,6 +197,57 @@ TEST_F(MenuMainTest, TheOrbitCameraTurnsWithADragDecaysClampsAndFreezesWhenBlock
   ui->ShowGarage();
   EXPECT_FALSE(camera->isBlockDrag);
   EXPECT_FLOAT_EQ(camera->x, 15);
+}
+
+// The daily rewards, the spin and the settings keep the garage camera still while they are up and
+// free it when they go.
+TEST_F(MenuMainTest, ScreensOverTheGarageHoldTheCameraStillUntilTheyClose) {
+  Rotation* camera = Rotation::Instance();
+  ASSERT_NE(camera, nullptr);
+  Run(1.0f);
+  ASSERT_FALSE(camera->isBlockDrag);
+  struct Case {
+    const char* what;
+    std::function<void()> open, close;
+  };
+  const Case cases[] = {
+      {"daily rewards", [this] { menu().OnDaily(); }, [this] { Screen<DailyRewardsUI>()->OnClose(); }},
+      {"spin", [this] { menu().OnSpin(); }, [this] { Screen<SpinUI>()->OnClose(); }},
+      {"settings", [this] { Screen<UITop>()->OnSettings(); }, [this] { Screen<SettingsUI>()->OnClose(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.open();
+    Run(0.5f);
+    EXPECT_TRUE(camera->isBlockDrag);
+    c.close();
+    Run(0.5f);
+    EXPECT_FALSE(camera->isBlockDrag);
+  }
+}
+
+// The bike popup hides the end-of-level banner while it is up; over a ride's result the banner
+// comes back when it goes, in the garage it stays away.
+TEST_F(MenuMainTest, TheBikePopupBringsTheEndOfLevelBannerBackOnlyOverARide) {
+  AdsController* ads = AdsController::Instance();
+  ASSERT_NE(ads, nullptr);
+  auto banner = std::ranges::find(ads->mrec_banner, MrecName::Mrec_End_Level, &MrecBanner::mrecName);
+  ASSERT_NE(banner, ads->mrec_banner.end());
+  player().remoteConfig.ShowInter = true;  // ads allowed, so the banner can show
+  for (bool overARide : {false, true}) {
+    SCOPED_TRACE(overARide ? "over a ride" : "in the garage");
+    if (overARide) {
+      engine::BuildScope scope;
+      engine::GameObject::Create("Road")->AddComponent<MapGenController>();
+    }
+    ads->ShowMrec(MrecName::Mrec_End_Level);
+    UnlockBikeUI::Announce(bike(2));
+    Run(0.5f);
+    EXPECT_FALSE(banner->showMrec);
+    Screen<UnlockBikeUI>()->Hide();
+    Run(0.5f);
+    EXPECT_EQ(banner->showMrec, overARide);
+  }
 }
 
 }  // namespace

@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
 #include "RideSandbox.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/InputField.h"
+#include "engine/math/Mathf.h"
 #include "engine/ui/Animator.h"
+#include "engine/ui/InputField.h"
+#include "ride/BikeController.h"
 #include "ride/HandAnimController.h"
+#include "ride/HandPoses.h"
 #include "ride/InputChange.h"
 #include "ride/InputController.h"
 
@@ -23,6 +30,11 @@ class RideInputTest : public ::testing::Test {
 
   RideSandbox ride;
 };
+
+float DegreesBetween(const engine::Quat& a, const engine::Quat& b) {
+  engine::Quat d = a.Inverse() * b;
+  return 2 * std::atan2(std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z), std::fabs(d.w)) * engine::Mathf::kRad2Deg;
+}
 
 }  // namespace
 
@@ -147,4 +159,53 @@ TEST_F(RideInputTest, ThePedalsMoveTheRidersHands) {
   input().BrakePressed(true);
   EXPECT_FALSE(hands.rightHand->GetBool(HandAnimController::gas));
   EXPECT_TRUE(hands.rightHand->GetBool(HandAnimController::brake));
+}
+
+// Each pedal and the clutch ease their glove into its pose over a few frames and back onto the grip
+// afterwards: throttle and brake hold their pose while pressed, the clutch pull lets go by itself.
+TEST_F(RideInputTest, TheGlovesEaseIntoTheirPosesAndBackOntoTheGrips) {
+  HandAnimController& hands = *HandAnimController::Instance();
+  engine::GameObject* gloves = ride.Bike().gameObject()->FindChild("Bike/Gloves");
+  struct Case {
+    const char* glove;
+    const char* flag;
+    std::function<void()> press;
+    std::function<void()> release;  // none: the pose ends on its own
+  };
+  const Case cases[] = {
+      {"GloveR", HandAnimController::gas, [&] { input().GasPressed(true); }, [&] { input().GasPressed(false); }},
+      {"GloveR", HandAnimController::brake, [&] { input().BrakePressed(true); }, [&] { input().BrakePressed(false); }},
+      {"GloveL", HandAnimController::clutch, [&] { hands.ChangeGear(); }, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.flag);
+    engine::Transform& glove = gloves->FindChild(c.glove)->transform();
+    auto* posed = glove.gameObject()->GetComponent<HandPoses>();
+    auto pose = std::find_if(posed->poses.begin(), posed->poses.end(),
+                             [&](const HandPoses::Pose& p) { return p.flag == c.flag; });
+    ASSERT_NE(pose, posed->poses.end());
+    ASSERT_EQ(pose->weight, 0);
+    const engine::Vec3 restPosition = glove.localPosition;
+    const engine::Quat restRotation = glove.localRotation;
+    const engine::Quat fullRotation = restRotation * engine::Quat::Euler(pose->turn);
+    const float fullTurn = DegreesBetween(restRotation, fullRotation);
+    auto turned = [&] { return DegreesBetween(restRotation, glove.localRotation); };
+
+    c.press();
+    ride.Frame();
+    EXPECT_GT(turned(), 0);
+    EXPECT_LT(turned(), fullTurn * 0.25f) << "eased in, not snapped";
+    ASSERT_TRUE(ride.RunUntil([&] { return pose->weight == 1; }, 0.5f));
+    EXPECT_NEAR(DegreesBetween(glove.localRotation, fullRotation), 0, 0.01f);
+    EXPECT_NEAR(engine::Vec3::Distance(glove.localPosition, restPosition + pose->shift), 0, 1e-4f);
+    if (c.release) {
+      ride.Run(0.5f);
+      EXPECT_NEAR(turned(), fullTurn, 0.01f) << "held while pressed";
+      c.release();
+    }
+    ASSERT_TRUE(ride.RunUntil([&] { return pose->weight == 0; }, 0.5f));
+    EXPECT_FALSE(glove.gameObject()->GetComponent<engine::Animator>()->GetBool(c.flag));
+    EXPECT_NEAR(turned(), 0, 0.01f);
+    EXPECT_NEAR(engine::Vec3::Distance(glove.localPosition, restPosition), 0, 1e-4f);
+  }
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <vector>
 
 #include "DailyLoopFixture.h"
@@ -56,14 +57,19 @@ TEST_F(SmallScreensTest, TheReceiveScreenGrantsEachKindOfRewardOnce) {
     int cash, gold;
     std::string text;
     bool textShown, coin, gem;
+    std::string picture;
   };
-  const int bike = 5, glove = 4;
+  const int bike = 5, glove = 4, paint = 3, decal = 2, keyChain = 3;
   const Case cases[] = {
-      {Reward(REWARD_TYPE::CASH, 1500), 1500, 0, "x1,500", true, true, false},
-      {Reward(REWARD_TYPE::GOLD, 5), 0, 5, "x5", true, false, true},
-      {Reward(REWARD_TYPE::BIKE, 1, bike), 0, 0, data->GetBike(bike)->Name, true, false, false},
-      {Reward(REWARD_TYPE::GLOVE, 1, glove), 0, 0, "", false, false, false},
-      {Reward(REWARD_TYPE::DECAL, 1, 2), 0, 0, "", true, false, false},
+      {Reward(REWARD_TYPE::CASH, 1500), 1500, 0, "x1,500", true, true, false, ""},
+      {Reward(REWARD_TYPE::GOLD, 5), 0, 5, "x5", true, false, true, ""},
+      {Reward(REWARD_TYPE::BIKE, 1, bike), 0, 0, data->GetBike(bike)->Name, true, false, false,
+       data->GetBike(bike)->Thumb},
+      {Reward(REWARD_TYPE::GLOVE, 1, glove), 0, 0, "", false, false, false, data->GetGlove(glove)->Thumb},
+      {Reward(REWARD_TYPE::COLOR, 1, paint), 0, 0, "", false, false, false, data->GetColor(paint)->Thumb},
+      {Reward(REWARD_TYPE::DECAL, 1, decal), 0, 0, "", false, false, false, data->GetDecal(decal)->Thumb},
+      {Reward(REWARD_TYPE::KEYCHAIN, 1, keyChain), 0, 0, "", false, false, false, data->GetKeyChain(keyChain)->Thumb},
+      {Reward(REWARD_TYPE::NONE, 7), 0, 0, "", true, false, false, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(EnumName(c.reward.Type)));
@@ -78,6 +84,7 @@ TEST_F(SmallScreensTest, TheReceiveScreenGrantsEachKindOfRewardOnce) {
     EXPECT_EQ(receive->rewardValueText->gameObject()->activeSelf(), c.textShown);
     EXPECT_EQ(receive->CoinIcons->activeSelf(), c.coin);
     EXPECT_EQ(receive->GemIcons->activeSelf(), c.gem);
+    EXPECT_EQ(receive->rewardImage->sprite, c.picture);
     Click(receive->btnClose.Get());
     Settle();
   }
@@ -86,6 +93,17 @@ TEST_F(SmallScreensTest, TheReceiveScreenGrantsEachKindOfRewardOnce) {
   const Orvane::PlayerModel saved = Saved();
   EXPECT_EQ(saved.currentCash, player().currentCash);
   EXPECT_EQ(saved.currentGold, player().currentGold);
+  // Paint, decal and key chain belong to the bike ridden when they were won, and are in the save.
+  const int ridden = data->CurrentBike()->ID;
+  auto savedBike = std::ranges::find(saved.listBike, ridden, &Orvane::BikeModelSave::ID);
+  ASSERT_NE(savedBike, saved.listBike.end());
+  auto unlocked = [](const std::vector<Orvane::CustomModelSave>& items, int id) {
+    auto item = std::ranges::find(items, id, &Orvane::CustomModelSave::ID);
+    return item != items.end() && item->Unlock;
+  };
+  EXPECT_TRUE(unlocked(savedBike->listColor, paint));
+  EXPECT_TRUE(unlocked(savedBike->listDecal, decal));
+  EXPECT_TRUE(unlocked(savedBike->listKeychain, keyChain));
 }
 
 TEST_F(SmallScreensTest, ARewardHandedOverWhileTheScreenAnimatesIsStillGrantedOnce) {

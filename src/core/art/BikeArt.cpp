@@ -30,6 +30,9 @@ std::shared_ptr<const engine::Mesh> BuildBike() {
   b.SetTransform(engine::Mat4::Identity());
   b.Box({0, 0.5f, -0.45f}, {0.1f, 0.08f, 0.55f});  // swing arm
   b.Box(kHandlebar, {0.72f, 0.05f, 0.05f});
+  for (float side : {-1.0f, 1.0f}) {  // clutch (left) and brake (right) levers ahead of the grips
+    b.Box(kHandlebar + Vec3{side * 0.29f, -0.005f, 0.085f}, {0.13f, 0.014f, 0.016f});
+  }
   b.SetSlot(0).SetColor(Color::White());
   b.Block({{0, 0.7f, 0.12f}, {0.36f, 0.6f}, {0.3f, 0.45f}, 0.28f, -0.02f});    // tank
   b.Block({{0, 0.62f, 0.55f}, {0.42f, 0.35f}, {0.34f, 0.12f}, 0.48f, 0.1f});  // front fairing

@@ -1,5 +1,8 @@
 #include "ride/scenes/RidePrefabs.h"
 
+#include <utility>
+#include <vector>
+
 #include "core/art/BikeArt.h"
 #include "core/art/CarArt.h"
 #include "core/art/PickupArt.h"
@@ -27,6 +30,7 @@
 #include "ride/GenPartPoint.h"
 #include "ride/HUDController.h"
 #include "ride/HandAnimController.h"
+#include "ride/HandPoses.h"
 #include "ride/LaneDetection.h"
 #include "ride/LightController.h"
 #include "ride/NearMissDetection.h"
@@ -79,6 +83,25 @@ void AddShadow(GameObject* vehicle, float width, float length) {
   shadow->AddComponent<engine::MeshRenderer>(RoadArt::Shadow());
 }
 
+// A gloved hand that the hand animation drives through these poses; returns its animator.
+engine::Animator* PosedHand(GameObject* glove, std::vector<HandPoses::Pose> poses) {
+  auto* animator = glove->AddComponent<engine::Animator>();
+  auto* posed = glove->AddComponent<HandPoses>();
+  posed->hand = engine::Ref<engine::Animator>(animator);
+  posed->poses = std::move(poses);
+  return animator;
+}
+
+// The right hand rolls the throttle back about the grip and reaches forward onto the brake lever;
+// the left hand pulls the clutch lever once for each gear change.
+void PoseHands(GameObject* body, HandAnimController* hands) {
+  const HandPoses::Pose throttle{HandAnimController::gas, {-28, 0, 0}, {0, 0.012f, -0.01f}};
+  const HandPoses::Pose brake{HandAnimController::brake, {22, 0, 0}, {0, -0.01f, 0.03f}};
+  const HandPoses::Pose clutch{HandAnimController::clutch, {22, 0, 0}, {0, -0.01f, 0.03f}, true};
+  hands->rightHand = engine::Ref<engine::Animator>(PosedHand(body->FindChild("Gloves/GloveR"), {throttle, brake}));
+  hands->leftHand = engine::Ref<engine::Animator>(PosedHand(body->FindChild("Gloves/GloveL"), {clutch}));
+}
+
 engine::BoxCollider* Trigger(GameObject* object, Vec3 size, Vec3 center, int layer) {
   object->layer = layer;
   auto* box = object->AddComponent<engine::BoxCollider>();
@@ -119,9 +142,7 @@ std::unique_ptr<GameObject> BuildBike(const std::string& name) {
   auto* snowEffect = snow->AddComponent<engine::ParticleSystem>();
   ParticleLooks::Snow(*snowEffect);
   bike->AddComponent<WeatherController>()->parSnow = engine::Ref<engine::ParticleSystem>(snowEffect);
-  auto* hands = bike->AddComponent<HandAnimController>();
-  hands->leftHand = engine::Ref<engine::Animator>(body->FindChild("Gloves/GloveL")->AddComponent<engine::Animator>());
-  hands->rightHand = engine::Ref<engine::Animator>(body->FindChild("Gloves/GloveR")->AddComponent<engine::Animator>());
+  PoseHands(body, bike->AddComponent<HandAnimController>());
   // The paint material shows the colour the ride's paint sets.
   for (engine::MeshRenderer* mesh : body->GetComponentsInChildren<engine::MeshRenderer>(true)) {
     for (engine::Material& material : mesh->materials) {
