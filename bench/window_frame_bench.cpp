@@ -109,12 +109,16 @@ void BuildRace(engine::Scene& scene, const std::string& sceneName, int carCount,
 
 // Steps the engine once per benchmark iteration, timing each frame, and reports the median and the
 // 99th percentile frame (wall time) beside the mean.
-void StepFrames(benchmark::State& state, engine::Engine& eng, const engine::WindowRenderer& renderer) {
+// BENCH_SHOT=FILE.png writes the first frame out, the same on every run, to compare looks.
+void StepFrames(benchmark::State& state, engine::Engine& eng, const engine::WindowRenderer& renderer,
+                engine::SdlWindow& window) {
   std::vector<double> frames;
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
     eng.Step(1.0f / 60.0f);
     frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    const char* shot = std::getenv("BENCH_SHOT");
+    if (frames.size() == 1 && shot) engine::PngWriter::Write(window.ReadPicture(), shot);
   }
   std::sort(frames.begin(), frames.end());
   auto percentile = [&](double p) {
@@ -214,7 +218,7 @@ void BM_WindowRaceFrame(benchmark::State& state, const char* sceneName, int qual
     window->Present();
     glFinish();
   });
-  StepFrames(state, eng, renderer);
+  StepFrames(state, eng, renderer, *window);
 }
 // Wall time per frame (the mean, and the median and 99th percentile frame as counters), and (the CPU column) the CPU
 // time of the whole process with the software renderer's threads: steadier than the wall time on a busy machine.
@@ -241,7 +245,7 @@ void ShowSelectMode() { Orvane::UIManager::Instance()->ShowSelectMode(); }
 
 // One frame of the garage as a player sees it at 1280x720: the showroom with the bike on its stand
 // under the orbit camera and a menu over it (the main menu with its carousel and the top bar, or
-// the mode selection), drawn and presented. BENCH_SHOT=FILE.png writes the last frame out to compare looks.
+// the mode selection), drawn and presented.
 void BM_WindowMenuFrame(benchmark::State& state, void (*show)()) {
   if (!std::getenv("DISPLAY")) {
     state.SkipWithError("needs a display: run under xvfb-run");
@@ -271,8 +275,7 @@ void BM_WindowMenuFrame(benchmark::State& state, void (*show)()) {
       window->Present();
       glFinish();
     });
-    StepFrames(state, eng, renderer);
-    if (const char* shot = std::getenv("BENCH_SHOT")) engine::PngWriter::Write(window->ReadPicture(), shot);
+    StepFrames(state, eng, renderer, *window);
     Orvane::FileDataHelper::FlushSaves();
   }
   std::error_code ignored;
