@@ -138,7 +138,7 @@ CameraView BuildView(const RenderWorld& world, const Camera& camera, float aspec
     float cull = layerCull > 0 ? std::min(layerCull, seen) : seen;
     if (Vec3::Distance(center, view.position) - radius > cull) continue;
     InstanceData instance{model, {}};
-    bool seeThrough = false;
+    bool seeThrough = r->mesh->seeThrough();
     for (int slot = 0; slot < Mesh::kMaxSlots; ++slot) {
       instance.slotColors[slot] = r->SlotColor(slot);
       seeThrough = seeThrough || instance.slotColors[slot].a < 1;

@@ -22,6 +22,7 @@ Mesh::Mesh(const Mesh& other)
       vertices_(other.vertices_),
       indices_(other.indices_),
       bounds_(other.bounds_),
+      seeThrough_(other.seeThrough_),
       cells_(other.cells_) {}
 
 Mesh& Mesh::operator=(const Mesh& other) {
@@ -29,6 +30,7 @@ Mesh& Mesh::operator=(const Mesh& other) {
   vertices_ = other.vertices_;
   indices_ = other.indices_;
   bounds_ = other.bounds_;
+  seeThrough_ = other.seeThrough_;
   cells_ = other.cells_;
   return *this;
 }
@@ -36,6 +38,7 @@ Mesh& Mesh::operator=(const Mesh& other) {
 uint32_t Mesh::AddVertex(const Vertex& v) {
   vertices_.push_back(v);
   bounds_.Add(v.position);
+  seeThrough_ = seeThrough_ || v.color.a < 1;
   return static_cast<uint32_t>(vertices_.size() - 1);
 }
 

@@ -32,6 +32,8 @@ class Mesh {
   const std::vector<Vertex>& vertices() const { return vertices_; }
   const std::vector<uint32_t>& indices() const { return indices_; }
   const Bounds& bounds() const { return bounds_; }
+  // Some vertex colour has an alpha below 1: the mesh is blended over what lies behind it.
+  bool seeThrough() const { return seeThrough_; }
   size_t triangleCount() const { return indices_.size() / 3; }
   // The same surfaces with the large faces cut into cells (MeshBuilder::SetCellSize), drawn in this
   // mesh's place where a light worked out per vertex reaches it; null when nothing was cut.
@@ -49,6 +51,7 @@ class Mesh {
   std::vector<Vertex> vertices_;
   std::vector<uint32_t> indices_;
   Bounds bounds_;
+  bool seeThrough_ = false;
   std::shared_ptr<const Mesh> cells_;
 };
 

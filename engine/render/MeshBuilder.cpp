@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "engine/math/Mathf.h"
 
@@ -197,6 +198,34 @@ void MeshBuilder::FlatQuad(const Vec3& center, float sizeX, float sizeZ) {
   Vec3 quad[4] = {center + Vec3{-hx, 0, -hz}, center + Vec3{hx, 0, -hz}, center + Vec3{hx, 0, hz},
                   center + Vec3{-hx, 0, hz}};
   Face(quad, 4, {0, 1, 0});
+}
+
+void MeshBuilder::FlatGlow(const Vec3& center, float radiusX, float radiusZ, int segments) {
+  segments = std::max(segments, 3);
+  std::vector<Vec3> rim;
+  for (int i = 0; i < segments; ++i) {
+    float a = 2 * Mathf::kPi * i / segments;
+    rim.push_back(transform_.TransformPoint(center + Vec3{std::cos(a) * radiusX, 0, std::sin(a) * radiusZ}));
+  }
+  Vec3 middle = transform_.TransformPoint(center);
+  Vec3 up = transform_.TransformDirection({0, 1, 0}).Normalized();
+  Glow(mesh_, middle, rim.data(), segments, up);
+  if (cut_) Glow(cells_, middle, rim.data(), segments, up);
+}
+
+void MeshBuilder::Glow(Mesh& target, const Vec3& center, const Vec3* rim, int segments, const Vec3& up) const {
+  uint32_t first = target.AddVertex(MakeVertex(center, up));
+  for (int i = 0; i < segments; ++i) {
+    Vertex edge = MakeVertex(rim[i], up);
+    edge.color.a = 0;
+    target.AddVertex(edge);
+  }
+  for (int i = 0; i < segments; ++i) {
+    int j = (i + 1) % segments;
+    uint32_t b = first + 1 + i, c = first + 1 + j;
+    if (Vec3::Dot(Vec3::Cross(rim[i] - center, rim[j] - center), up) < 0) std::swap(b, c);
+    target.AddTriangle(first, b, c);
+  }
 }
 
 void MeshBuilder::Add(const Mesh& mesh) {

@@ -49,6 +49,9 @@ class MeshBuilder {
   void Sphere(const Vec3& center, float radius, int segments = 8);
   // An upward-facing rectangle at height y (road surfaces, markings, shadows).
   void FlatQuad(const Vec3& center, float sizeX, float sizeZ);
+  // An upward-facing ellipse at height y in the current colour at its centre, fading to clear at its
+  // rim (pools of light on the ground).
+  void FlatGlow(const Vec3& center, float radiusX, float radiusZ, int segments = 16);
   // Adds another mesh through the current transform.
   void Add(const Mesh& mesh);
 
@@ -59,6 +62,7 @@ class MeshBuilder {
   void Hexahedron(const std::array<Vec3, 8>& corners);
   // The polygon of world corners into target as one face.
   void Polygon(Mesh& target, const Vec3* corners, int count, const Vec3& normal, bool flip) const;
+  void Glow(Mesh& target, const Vec3& center, const Vec3* rim, int segments, const Vec3& up) const;
   // From the first face cut into cells on, cells_ follows mesh_ with the cut faces in their cells.
   void StartCells();
   // The quad of world corners into cells_, cut into cells of at most cellSize_ sharing their corners.

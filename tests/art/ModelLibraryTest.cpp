@@ -140,4 +140,14 @@ TEST(BikeArtTest, TheRiddenBikeHasPaintableBodyGlovesAndHeadlight) {
   ASSERT_TRUE(light);
   EXPECT_EQ(light->type, engine::LightType::Spot);
   EXPECT_NEAR(BikeArt::Bike().mesh->bounds().min.y, 0, 0.01f);
+  // The headlight's pool lies flat on the road ahead of the front wheel, whatever the lamp's tilt.
+  GameObject* pool = bike->FindChild("HeadLight")->FindChild("Pool");
+  ASSERT_TRUE(pool);
+  const engine::Bounds& area = pool->GetComponent<engine::MeshRenderer>()->mesh->bounds();
+  for (engine::Vec3 corner : {area.min, area.max}) {
+    engine::Vec3 onRoad = pool->transform().TransformPoint(corner);
+    EXPECT_NEAR(onRoad.y, 0.03f, 1e-3f);
+  }
+  EXPECT_GT(pool->transform().TransformPoint(area.min).z, 0.3f);
+  EXPECT_LT(pool->transform().TransformPoint(area.max).z, 7);
 }

@@ -87,6 +87,25 @@ float LongestEdge(const engine::Mesh& mesh) {
   return longest;
 }
 
+TEST(MeshBuilderTest, AGlowFacesUpFromItsOpaqueCentreToAClearRimAndIsSeeThrough) {
+  MeshBuilder builder;
+  builder.SetColor({1, 0.9f, 0.8f, 0.25f}).FlatGlow({0, 0.03f, 3}, 1.5f, 2.5f, 12);
+  const engine::Mesh& glow = builder.mesh();
+  ASSERT_EQ(glow.triangleCount(), 12u);
+  ExpectWindingMatchesNormals(glow);
+  EXPECT_TRUE(glow.seeThrough());
+  EXPECT_FLOAT_EQ(glow.vertices()[0].color.a, 0.25f);
+  for (size_t i = 1; i < glow.vertices().size(); ++i) {
+    const engine::Vertex& rim = glow.vertices()[i];
+    EXPECT_EQ(rim.color.a, 0);
+    EXPECT_NEAR(rim.normal.y, 1, 1e-5f);
+    EXPECT_NEAR(std::pow(rim.position.x / 1.5f, 2) + std::pow((rim.position.z - 3) / 2.5f, 2), 1, 1e-4f);
+  }
+  MeshBuilder solid;
+  solid.Box({0, 0, 0}, {1, 1, 1});
+  EXPECT_FALSE(solid.mesh().seeThrough());
+}
+
 TEST(MeshBuilderTest, FacesCutIntoCellsMakeACopyOfTheSameShapeWithShortEdges) {
   struct Case {
     const char* name;

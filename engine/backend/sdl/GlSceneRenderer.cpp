@@ -73,7 +73,7 @@ void main() {
     light += LocalLight(uVertexLightPosition[i], uVertexLightDirection[i], uVertexLightColor[i], vView, n);
   }
 #endif
-  vLit = vec4(mix(color * light, color, emission), paint.a);
+  vLit = vec4(mix(color * light, color, emission), paint.a * aColor.a);
   vEmission = emission;
 #if PIXEL_LIGHTS > 0
   vNormal = n;

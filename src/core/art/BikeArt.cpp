@@ -17,6 +17,13 @@ namespace {
 constexpr float kWheelRadius = 0.32f;
 constexpr float kAxle = 0.7f;
 const Vec3 kHandlebar{0, 1.02f, 0.42f};
+// The headlight's pool on the road: a bright band where the beam's lower edge meets the road a
+// metre past the front wheel, over a wider glow fading out six metres ahead.
+struct PoolGlow {
+  float alpha, centerZ, radiusX, radiusZ;
+};
+constexpr PoolGlow kPool[] = {{0.12f, 3.4f, 2.0f, 2.2f}, {0.18f, 2.3f, 1.6f, 0.7f}};
+const Color kPoolColor{1.0f, 0.95f, 0.82f};
 
 std::shared_ptr<const engine::Mesh> BuildBike() {
   MeshBuilder b;
@@ -91,6 +98,19 @@ engine::Model BikeArt::Glove() {
   return {mesh, {{"Glove", {0.1f, 0.1f, 0.1f}}}};
 }
 
+engine::Model BikeArt::HeadLightPool() {
+  static const std::shared_ptr<const engine::Mesh> mesh = [] {
+    MeshBuilder b;
+    b.SetEmission(1);
+    for (const PoolGlow& glow : kPool) {
+      b.SetColor({kPoolColor.r, kPoolColor.g, kPoolColor.b, glow.alpha});
+      b.FlatGlow({0, 0.03f, glow.centerZ}, glow.radiusX, glow.radiusZ, 20);
+    }
+    return b.Build();
+  }();
+  return {mesh, {{"Pool", Color::White()}}};
+}
+
 engine::GameObject* BikeArt::BuildGloves(engine::GameObject* parent) {
   using engine::GameObject;
   GameObject* gloves = GameObject::Create("Gloves", parent);
@@ -117,5 +137,11 @@ engine::GameObject* BikeArt::Build(engine::GameObject* parent) {
   light->spotAngle = 71;
   light->range = 50;
   light->intensity = 10;
+  light->renderMode = engine::LightRenderMode::PerVertex;
+  // The pool lies in the bike's frame: undo the lamp's own place and tilt.
+  GameObject* pool = GameObject::Create("Pool", lamp);
+  pool->transform().localRotation = lamp->transform().localRotation.Inverse();
+  pool->transform().localPosition = pool->transform().localRotation * -lamp->transform().localPosition;
+  pool->AddComponent<engine::MeshRenderer>(HeadLightPool());
   return bike;
 }
