@@ -18,10 +18,10 @@ GhostManager* SceneGhost() {
   return managers.empty() ? nullptr : managers.front();
 }
 
-// A see-through bike and rider.
+// A see-through bike and rider, without the headlight and its pool.
 engine::GameObject* BuildGhost() {
   engine::GameObject* ghost = engine::GameObject::Create("Ghost");
-  BikeArt::Build(ghost);
+  BikeArt::Build(ghost)->FindChild("HeadLight")->SetActive(false);
   for (engine::MeshRenderer* mesh : ghost->GetComponentsInChildren<engine::MeshRenderer>(true)) {
     for (engine::Material& material : mesh->materials) material.color.a = kGhostAlpha;
   }

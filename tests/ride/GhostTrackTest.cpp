@@ -7,6 +7,7 @@
 #include "RideSandbox.h"
 #include "engine/core/Device.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Light.h"
 #include "ride/BikeController.h"
 #include "ride/GhostManager.h"
 #include "ride/LevelController.h"
@@ -116,6 +117,7 @@ TEST(GhostTrackTest, ARideRecordsItsGhostAndTheNextRideReplaysIt) {
   EXPECT_EQ(ghost.replayIndex, 0u);
   ASSERT_TRUE(ghost.theGhost);
   EXPECT_TRUE(ghost.theGhost->activeSelf());
+  EXPECT_FALSE(ghost.theGhost->GetComponentInChildren<engine::Light>()) << "a ghost throws no light";
   ghost.gamePlaying = true;
   ride.Run(1.5f);
   float z = ghost.theGhost->transform().position().z;
