@@ -160,7 +160,8 @@ TEST_F(FrameBuilderTest, AMeshWithSeeThroughVerticesIsBlendedWhateverItsPaint) {
   b.SetColor({1, 1, 1, 0.3f}).FlatGlow({0, 0, 0}, 2, 2);
   Place(b.Build(), {0, 0, 10});
   Place(cube, {0, 0, 14});
-  const auto& batches = Build().views[0].batches;
+  engine::RenderFrame frame = Build();
+  const auto& batches = frame.views[0].batches;
   ASSERT_EQ(batches.size(), 2u);
   EXPECT_FALSE(batches[0].translucent);
   EXPECT_TRUE(batches[1].translucent);
