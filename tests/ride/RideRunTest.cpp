@@ -9,6 +9,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/data/GZip.h"
 
@@ -61,6 +62,37 @@ TEST(RideRunTest, AHeldThrottleRidesLevelOneToItsEnd) {
   EXPECT_NE(output.find("OnSceneLoaded: highway_day"), std::string::npos) << output;
   EXPECT_NE(output.find("[LevelController] Ride started: level 1 of mode CAREER"), std::string::npos);
   EXPECT_NE(output.find("[LevelController] Ride completed: level 1"), std::string::npos) << output;
+}
+
+// Whatever the ad network does (fills, has nothing, never answers, answers late), a new player gets
+// through the first-run screens and rides level 1 to its end, and the log says what the ads did, in
+// order: with fill, the interstitial behind the won ride's gate shows and closes before the result.
+TEST(RideRunTest, LevelOneIsRiddenToItsEndWhateverTheAdNetworkDoes) {
+  struct Case {
+    const char* mode;
+    std::vector<std::string> adsLogInOrder;
+  };
+  const Case cases[] = {
+      {"fill",
+       {"Send event: Ad_inters_show_Active, Parameter (typeAds: Inter_Default, place: gameplay_win",
+        "[AdsController] Admob Inter_Default close", "[PopupBase] Show WinMissionUI"}},
+      {"nofill", {"[AdsController] Admob Inter_Default load fail: No fill."}},
+      {"silent", {"[AdsController] Admob Inter_Default load fail: no answer in time"}},
+      {"slow", {"[AdsController] Admob Inter_Default load success: 20"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    fs::path scratch = FreshScratch(std::string("orvane-ads-") + c.mode);
+    std::string output = RunGame(scratch, std::string("--seconds 180 --ads ") + c.mode,
+                                 std::string(kPastTheAgeScreen) + "8 key down W\n");
+    fs::remove_all(scratch);
+    EXPECT_NE(output.find("[LevelController] Ride completed: level 1, mission passed"), std::string::npos) << output;
+    size_t at = 0;
+    for (const std::string& line : c.adsLogInOrder) {
+      at = output.find(line, at);
+      ASSERT_NE(at, std::string::npos) << line << "\n" << output;
+    }
+  }
 }
 
 // With the ghost switched on, a ride of level 1 leaves its track in the data folder, and the next
