@@ -48,6 +48,8 @@ std::string FirstCodePoints(const std::string& text, int count) {
 
 }  // namespace
 
+TweenManager& TweenManager::Current() { return Engine::Current().Get<TweenManager>(); }
+
 TweenManager::TweenManager(Engine& engine) {
   engine.AddHook(FramePhase::Tweens, [this, &engine] {
     Advance(engine.time().deltaTime, engine.time().unscaledDeltaTime);

@@ -33,6 +33,8 @@ class TweenManager {
   using TextSetter = std::function<void(const std::string&)>;
 
   explicit TweenManager(Engine& engine);
+  // The current engine's tween manager.
+  static TweenManager& Current();
   TweenManager(const TweenManager&) = delete;
   TweenManager& operator=(const TweenManager&) = delete;
 

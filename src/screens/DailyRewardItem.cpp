@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/ui/Helpers.h"
 #include "core/data/DataManager.h"
 #include "core/ui/NumberHelper.h"
 #include "core/ui/ScreenParts.h"
@@ -9,14 +10,6 @@
 namespace Orvane {
 
 namespace {
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
-void SetActive(engine::Component* part, bool active) {
-  if (part) part->gameObject()->SetActive(active);
-}
 
 void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
   if (text) text->text = value;
@@ -43,20 +36,20 @@ void DailyRewardItem::BindParts(const ScreenParts& parts) {
 void DailyRewardItem::SetUp(const RewardModel& reward, int curDay) {
   SetText(Name, std::to_string(reward.ID));
   SetText(TodayName, std::to_string(reward.ID));
-  SetActive(Tick, reward.ID < curDay);
-  SetActive(Today, reward.ID == curDay);
+  Helpers::SetActive(Tick, reward.ID < curDay);
+  Helpers::SetActive(Today, reward.ID == curDay);
   if (reward.Type == REWARD_TYPE::CASH || reward.Type == REWARD_TYPE::GOLD) {
-    SetActive(Thumb.Get(), true);
-    SetActive(Icon.Get(), true);
+    Helpers::SetActive(Thumb, true);
+    Helpers::SetActive(Icon, true);
     SetText(Value, NumberHelper::ConvertToString(reward.Value));
     if (Thumb) {
       Thumb->sprite = reward.Thumb;
       Thumb->SetNativeSize();
     }
-    SetActive(BikeInfo, false);
+    Helpers::SetActive(BikeInfo, false);
   } else if (reward.Type == REWARD_TYPE::BIKE) {
-    SetActive(BikeInfo, true);
-    SetActive(Icon.Get(), false);
+    Helpers::SetActive(BikeInfo, true);
+    Helpers::SetActive(Icon, false);
     ShowBike(reward);
   }
   if (Icon) {
@@ -104,8 +97,8 @@ void DailyRewardItem::UpdateIconPosition(int value) {
 }
 
 void DailyRewardItem::SetClaimToday() {
-  SetActive(Today, false);
-  SetActive(Tick, true);
+  Helpers::SetActive(Today, false);
+  Helpers::SetActive(Tick, true);
 }
 
 void DailyRewardItem::Refs(engine::RefVisitor& visit) {

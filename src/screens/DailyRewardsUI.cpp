@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/ui/Helpers.h"
 #include "core/data/DataManager.h"
 #include "core/ui/ScreenParts.h"
 #include "core/ui/UIManager.h"
@@ -11,14 +12,6 @@
 #include "screens/ScreenButtons.h"
 
 namespace Orvane {
-
-namespace {
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
-}  // namespace
 
 int DailyRewardsUI::RecordCount(const DataManager& data) {
   return data.catalogue && data.catalogue->dailyRewards
@@ -78,13 +71,13 @@ void DailyRewardsUI::Init() {
   curDay = std::min(player.dayLogin, maxDaily);
   UpdateUi();
   if (ClaimPossible(*manager)) {
-    SetActive(Claim, true);
+    Helpers::SetActive(Claim, true);
     return;
   }
   if (player.dailyRewardShow) {
     if (DailyRewardItem* card = CardOfDay(curDay)) card->SetClaimToday();
   }
-  SetActive(Claim, false);
+  Helpers::SetActive(Claim, false);
 }
 
 void DailyRewardsUI::UpdateUi() {
@@ -118,8 +111,8 @@ void DailyRewardsUI::SetDayBike() {
   DataManager* manager = data();
   if (!manager) return;
   const PlayerModel& player = manager->playerModel();
-  SetActive(TodayBike, player.dayLogin <= maxDaily && curDay == maxDaily && !player.dailyReward);
-  SetActive(TickBike, player.dayLogin > maxDaily || (curDay == maxDaily && player.dailyReward));
+  Helpers::SetActive(TodayBike, player.dayLogin <= maxDaily && curDay == maxDaily && !player.dailyReward);
+  Helpers::SetActive(TickBike, player.dayLogin > maxDaily || (curDay == maxDaily && player.dailyReward));
 }
 
 void DailyRewardsUI::OnClaim() {

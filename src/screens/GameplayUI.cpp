@@ -33,8 +33,6 @@ namespace Orvane {
 
 namespace {
 
-engine::TweenManager& Tweens() { return engine::Engine::Current().Get<engine::TweenManager>(); }
-
 void SetShown(const engine::Ref<engine::GameObject>& object, bool on) {
   if (engine::GameObject* o = object.Get()) o->SetActive(on);
 }
@@ -54,7 +52,7 @@ std::string Whole(float value) { return NumberText::Fixed(value, 0); }
 }  // namespace
 
 void GameplayUI::OnDestroy() {
-  if (engine::Engine::TryCurrent()) Tweens().KillTarget(this);
+  if (engine::Engine::TryCurrent()) engine::TweenManager::Current().KillTarget(this);
   PopupBase::OnDestroy();
 }
 

@@ -1,5 +1,6 @@
 #include "screens/ItemSelectMode.h"
 
+#include "core/ui/Helpers.h"
 #include "core/audio/Sound.h"
 #include "core/data/DataManager.h"
 #include "engine/core/Engine.h"
@@ -20,10 +21,6 @@ constexpr float kLastFlashOn = 0.045f;
 constexpr float kAfterFlash = 0.5f;
 constexpr float kTitleReach = 500;
 constexpr float kTitleRise = 100;
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
 
 }  // namespace
 
@@ -49,8 +46,8 @@ void ItemSelectMode::SetData(int currentMode, bool isFirst) {
   } else if (txtUnlock) {
     txtUnlock->text = "LV" + std::to_string(unlockLevel);
   }
-  SetActive(icLock, !isUnlock);
-  SetActive(selected, false);
+  Helpers::SetActive(icLock, !isUnlock);
+  Helpers::SetActive(selected, false);
   if (ChooseBtn) ChooseBtn->HideBtn();
   CurMode = currentMode;
 }
@@ -78,7 +75,7 @@ void ItemSelectMode::OnHover() {
 engine::Routine ItemSelectMode::Reveal() {
   co_await engine::WaitForSeconds{kRevealDelay};
   if (ChooseBtn) ChooseBtn->ShowBtn(isUnlock);
-  SetActive(selected, true);
+  Helpers::SetActive(selected, true);
   AnimBike(true);
   AnimTitle(true);
   if (screen) screen->SetAllButtonsInteractable(true);
@@ -96,9 +93,9 @@ engine::Routine ItemSelectMode::Flash() {
   engine::GameObject* splash = selected && selected->childCount() > 0 ? selected->GetChild(0) : nullptr;
   engine::Ref<engine::GameObject> light(splash);
   for (int i = 0; i < kFlashes; ++i) {
-    SetActive(light, true);
+    Helpers::SetActive(light, true);
     co_await engine::WaitForSeconds{i == kFlashes - 1 ? kLastFlashOn : kFlashOn};
-    SetActive(light, false);
+    Helpers::SetActive(light, false);
     co_await engine::WaitForSeconds{kFlashOff};
   }
   co_await engine::WaitForSeconds{kAfterFlash};
@@ -109,7 +106,7 @@ void ItemSelectMode::OnDeSelectMode() {
   StopAllRoutines();
   isHovered = false;
   if (ChooseBtn) ChooseBtn->HideBtn();
-  SetActive(selected, false);
+  Helpers::SetActive(selected, false);
   StartRoutine(SlideTitleIn());
   AnimateFillTopBottom(kSettleFill);
   AnimBike(false);
@@ -126,7 +123,7 @@ engine::Routine ItemSelectMode::SlideTitleIn() {
 }
 
 void ItemSelectMode::ExitSelectMode() {
-  SetActive(selected, false);
+  Helpers::SetActive(selected, false);
   if (ChooseBtn) ChooseBtn->ShowAnimHide();
   AnimateFill(1, 0.1f);
 }

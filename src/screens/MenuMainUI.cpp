@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/ui/Helpers.h"
 #include "core/data/BikeModel.h"
 #include "core/data/DataManager.h"
 #include "core/ui/NumberHelper.h"
@@ -29,15 +30,6 @@ namespace Orvane {
 
 namespace {
 
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
-template <class T>
-void SetActive(const engine::Ref<T>& part, bool active) {
-  if (part) part->gameObject()->SetActive(active);
-}
-
 void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
   if (text) text->text = value;
 }
@@ -60,7 +52,7 @@ void MenuMainUI::SetupButtons() {
 // The developer panel's "unlock all" is not part of this build.
 void MenuMainUI::OnEnable() {
   PopupBase::OnEnable();
-  SetActive(btnUnlock, false);
+  Helpers::SetActive(btnUnlock, false);
 }
 
 void MenuMainUI::ShowStart() {
@@ -81,12 +73,12 @@ void MenuMainUI::ShowCompleted() {
   if (!manager) return;
   PlayerModel& player = manager->playerModel();
   if (player.countBackHome == kSpinVisit) {
-    SetActive(btnSpin, true);
+    Helpers::SetActive(btnSpin, true);
     OnSpin();
   } else {
     const bool shown = player.countBackHome > kSpinVisit;
-    SetActive(btnSpin, shown);
-    SetActive(btnCustomize, shown);
+    Helpers::SetActive(btnSpin, shown);
+    Helpers::SetActive(btnCustomize, shown);
   }
   player.countBackHome += 1;
   manager->Save();
@@ -156,21 +148,21 @@ void MenuMainUI::SetActiveButton(int bikeID) {
   DataManager* manager = data();
   const BikeModel* bike = manager ? manager->GetBike(bikeID, 0) : nullptr;
   if (!bike) return;
-  SetActive(btnBuy, !bike->Unlock);
-  SetActive(btnRace, bike->Unlock);
-  SetActive(GroupbtnCustomize, bike->Unlock);
+  Helpers::SetActive(btnBuy, !bike->Unlock);
+  Helpers::SetActive(btnRace, bike->Unlock);
+  Helpers::SetActive(GroupbtnCustomize, bike->Unlock);
   if (bike->Unlock) {
-    SetActive(levelRequire, false);
+    Helpers::SetActive(levelRequire, false);
     return;
   }
   SetText(price, NumberHelper::ConvertToString(bike->Price));
   if (bike->UnlockType == CURRENCY_TYPE::GOLD || bike->UnlockType == CURRENCY_TYPE::CASH) {
-    SetActive(icGem, bike->UnlockType == CURRENCY_TYPE::GOLD);
-    SetActive(icGold, bike->UnlockType == CURRENCY_TYPE::CASH);
+    Helpers::SetActive(icGem, bike->UnlockType == CURRENCY_TYPE::GOLD);
+    Helpers::SetActive(icGold, bike->UnlockType == CURRENCY_TYPE::CASH);
   }
   const int required = bike->UserLevelRequire;
   const bool badge = required > 0 && manager->playerModel().playerExpLv < required;
-  SetActive(levelRequire, badge);
+  Helpers::SetActive(levelRequire, badge);
   if (badge) SetText(txtLevelRequire, "Require Level " + std::to_string(required));
 }
 

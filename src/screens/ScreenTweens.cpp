@@ -5,15 +5,9 @@
 
 namespace Orvane {
 
-namespace {
-
-engine::TweenManager& Tweens() { return engine::Engine::Current().Get<engine::TweenManager>(); }
-
-}  // namespace
-
 engine::TweenHandle ScreenTweens::Fill(const engine::Ref<engine::Image>& image, float to, float seconds,
                                        const void* owner) {
-  return Tweens()
+  return engine::TweenManager::Current()
       .TweenFloat([image] { return image ? image->fillAmount() : 0.0f; }, to, seconds,
                   [image](float amount) {
                     if (image) image->SetFillAmount(amount);
@@ -23,7 +17,7 @@ engine::TweenHandle ScreenTweens::Fill(const engine::Ref<engine::Image>& image, 
 
 engine::TweenHandle ScreenTweens::Alpha(const engine::Ref<engine::Graphic>& graphic, float to, float seconds,
                                         const void* owner) {
-  return Tweens()
+  return engine::TweenManager::Current()
       .TweenFloat([graphic] { return graphic ? graphic->color.a : 0.0f; }, to, seconds,
                   [graphic](float alpha) {
                     if (graphic) graphic->color.a = alpha;
@@ -33,7 +27,7 @@ engine::TweenHandle ScreenTweens::Alpha(const engine::Ref<engine::Graphic>& grap
 
 engine::TweenHandle ScreenTweens::Scale(const engine::Ref<engine::GameObject>& object, float to, float seconds,
                                         const void* owner) {
-  return Tweens()
+  return engine::TweenManager::Current()
       .TweenVec3([object] { return object ? object->transform().localScale : engine::Vec3{1, 1, 1}; },
                  engine::Vec3{to, to, to}, seconds,
                  [object](engine::Vec3 scale) {
@@ -49,7 +43,7 @@ engine::TweenHandle ScreenTweens::MoveLocal(const engine::Ref<engine::GameObject
     const engine::Vec3 p = object->transform().localPosition;
     return axis == 0 ? p.x : p.y;
   };
-  return Tweens()
+  return engine::TweenManager::Current()
       .TweenFloat(read, to, seconds,
                   [object, axis](float value) {
                     if (!object) return;
@@ -59,6 +53,6 @@ engine::TweenHandle ScreenTweens::MoveLocal(const engine::Ref<engine::GameObject
       .SetTarget(owner);
 }
 
-void ScreenTweens::Kill(const void* owner) { Tweens().KillTarget(owner); }
+void ScreenTweens::Kill(const void* owner) { engine::TweenManager::Current().KillTarget(owner); }
 
 }  // namespace Orvane

@@ -25,8 +25,6 @@ namespace {
 constexpr int kSteeringTilt = 0;
 constexpr int kSteeringButtons = 1;
 
-engine::TweenManager& Tweens() { return engine::Engine::Current().Get<engine::TweenManager>(); }
-
 engine::RectTransform* RectOf(const engine::Ref<engine::GameObject>& object) {
   return object ? object->GetComponent<engine::RectTransform>() : nullptr;
 }
@@ -152,7 +150,7 @@ void SettingsUI::changeBtnTabStatus(int tabIndex) {
 
 void SettingsUI::StopSlides() {
   for (const auto& page : {controlTab, GraphicTab}) {
-    if (engine::RectTransform* rect = RectOf(page)) Tweens().KillTarget(rect);
+    if (engine::RectTransform* rect = RectOf(page)) engine::TweenManager::Current().KillTarget(rect);
   }
 }
 
@@ -161,7 +159,7 @@ void SettingsUI::Slide(engine::GameObject* page, float toX, bool hideWhenThere) 
   if (!rect) return;
   engine::Ref<engine::RectTransform> target(rect);
   engine::Ref<SettingsUI> self(this);
-  Tweens()
+  engine::TweenManager::Current()
       .TweenVec2(rect->anchoredPosition(), {toX, kPageY}, kSlideSeconds,
                  [target](engine::Vec2 position) {
                    if (target) target->SetAnchoredPosition(position);

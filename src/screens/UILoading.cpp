@@ -25,8 +25,6 @@ constexpr float kDefaultTimeLoadOpenAds = 4;
 constexpr float kLoadDoneSeconds = 0.5f;
 constexpr float kNormalLoadShare = 0.25f;
 
-engine::TweenManager& Tweens() { return engine::Engine::Current().Get<engine::TweenManager>(); }
-
 }  // namespace
 
 float UILoading::TimeLoadOpenAds() {
@@ -47,7 +45,7 @@ void UILoading::Start() {
 
 void UILoading::OnDestroy() {
   if (AdsController* ads = AdsController::Instance()) ads->OnFirstAdsLoaded.Unsubscribe(firstAdsId_);
-  if (imgFill && engine::Engine::TryCurrent()) Tweens().KillTarget(imgFill.Get());
+  if (imgFill && engine::Engine::TryCurrent()) engine::TweenManager::Current().KillTarget(imgFill.Get());
   PopupBase::OnDestroy();
 }
 
@@ -174,8 +172,8 @@ void UILoading::SetFill(float amount) {
 void UILoading::AnimateFill(float to, float duration) {
   if (!imgFill) return;
   engine::Ref<engine::Image> fill = imgFill;
-  Tweens().KillTarget(fill.Get());
-  Tweens()
+  engine::TweenManager::Current().KillTarget(fill.Get());
+  engine::TweenManager::Current()
       .TweenFloat([fill] { return fill ? fill->fillAmount() : 0.0f; }, to, duration,
                   [fill](float amount) {
                     if (fill) fill->SetFillAmount(amount);

@@ -22,8 +22,6 @@ namespace Orvane {
 
 namespace {
 
-engine::TweenManager& Tweens() { return engine::Engine::Current().Get<engine::TweenManager>(); }
-
 float Axis(engine::Vec2 position, int axis) { return axis == 0 ? position.x : position.y; }
 
 void Move(engine::RectTransform* rect, int axis, float value) {
@@ -41,7 +39,7 @@ void Slide(engine::RectTransform* rect, int axis, float value, float seconds, bo
   auto write = [target, axis](float v) {
     if (target) Move(target.Get(), axis, v);
   };
-  Tweens()
+  engine::TweenManager::Current()
       .TweenFloat(read, value, seconds, write)
       .SetEase(engine::Ease::OutQuad)
       .SetUpdate(realTime)
@@ -101,7 +99,7 @@ void EarlierUi::SlideY(engine::RectTransform* rect, float y, float seconds, bool
 }
 
 void EarlierUi::StopSlides(engine::RectTransform* rect) {
-  if (rect) Tweens().KillTarget(rect);
+  if (rect) engine::TweenManager::Current().KillTarget(rect);
 }
 
 std::string EarlierUi::Number(double value) {

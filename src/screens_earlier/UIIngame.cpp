@@ -33,8 +33,6 @@ constexpr float kCollectHold = 1.5f;
 constexpr float kQuestHold = 2;
 constexpr float kQuestGap = 0.5f;
 
-engine::TweenManager& Tweens() { return engine::Engine::Current().Get<engine::TweenManager>(); }
-
 engine::RectTransform* RectOf(const engine::Ref<engine::GameObject>& object) {
   return object ? object->GetComponent<engine::RectTransform>() : nullptr;
 }
@@ -210,13 +208,13 @@ engine::Routine UIIngame::PlayCountDown() {
       co_await engine::WaitForSeconds(kCountDownStep);
       continue;
     }
-    Tweens()
+    engine::TweenManager::Current()
         .TweenFloat(1, 0, kCountDownFade,
                     [image](float alpha) {
                       if (image) image->color.a = alpha;
                     })
         .SetTarget(image.Get());
-    Tweens()
+    engine::TweenManager::Current()
         .TweenFloat(1, kCountDownEndScale, kCountDownFade,
                     [image](float scale) {
                       if (image) image->transform().localScale = {scale, scale, 1};
@@ -330,7 +328,7 @@ void UIIngame::CountDownLift() {
 
 void UIIngame::CountDownCombo() {
   if (!comboFillImg) return;
-  Tweens().KillTarget(comboFillImg.Get());
+  engine::TweenManager::Current().KillTarget(comboFillImg.Get());
   comboFillImg->SetFillAmount(1);
   FillTween::To(comboFillImg.Get(), 0, ingameCal ? ingameCal->timeLimitCombo : 0, comboFillImg.Get());
 }

@@ -25,8 +25,6 @@ constexpr float kPointerDelay = 0.5f;
 constexpr float kTypingSeconds = 2;
 constexpr float kButtonDelay = 3;
 
-engine::TweenManager& Tweens() { return engine::Engine::Current().Get<engine::TweenManager>(); }
-
 void SetAlpha(engine::Image* image, float alpha) {
   if (image) image->color.a = alpha;
 }
@@ -90,7 +88,7 @@ void UITutorial::Start() {
 void UITutorial::BlockUI(bool active) { EarlierUi::SetActive(Block.Get(), active); }
 
 void UITutorial::ActiveBG(bool active) {
-  if (Bg) Tweens().KillTarget(Bg.Get());
+  if (Bg) engine::TweenManager::Current().KillTarget(Bg.Get());
   if (!active) {
     EarlierUi::SetActive(transStep.Get(), false);
     SetAlpha(Bg.Get(), 0);
@@ -100,7 +98,7 @@ void UITutorial::ActiveBG(bool active) {
   EarlierUi::SetActive(transStep.Get(), true);
   if (!Bg) return;
   engine::Ref<engine::Image> image = Bg;
-  Tweens()
+  engine::TweenManager::Current()
       .TweenFloat([image] { return image ? image->color.a : 1.0f; }, 1, kFadeSeconds,
                   [image](float alpha) { SetAlpha(image.Get(), alpha); })
       .SetUpdate(true)
@@ -158,7 +156,7 @@ void UITutorial::TypeWelcome() {
   txtTut1->text.clear();
   engine::Ref<engine::Text> text = txtTut1;
   const std::string full = kWelcome;
-  Tweens()
+  engine::TweenManager::Current()
       .TweenFloat(0, 1, kTypingSeconds,
                   [text, full](float share) {
                     if (text) text->text = full.substr(0, static_cast<size_t>(share * static_cast<float>(full.size())));

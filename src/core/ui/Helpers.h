@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Vec3.h"
@@ -22,6 +23,15 @@ namespace Orvane {
 // pointer-over-UI test and bringing a list child into view.
 class Helpers {
  public:
+  // Shows or hides a part that may be missing: an object, or the object of a component.
+  static void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+    if (object) object->SetActive(active);
+  }
+  template <class T>
+  static void SetActive(const engine::Ref<T>& part, bool active) {
+    if (part) part->gameObject()->SetActive(active);
+  }
+
   // The digit value of c.
   static int ToInt(char c) { return c - '0'; }
 

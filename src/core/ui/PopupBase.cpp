@@ -10,12 +10,6 @@
 
 namespace Orvane {
 
-namespace {
-
-engine::TweenManager& Tweens() { return engine::Engine::Current().Get<engine::TweenManager>(); }
-
-}  // namespace
-
 DataManager* PopupBase::data() { return DataManager::Instance(); }
 
 void PopupBase::Awake() {
@@ -39,8 +33,8 @@ void PopupBase::OnDestroy() { StopAnimations(); }
 
 void PopupBase::StopAnimations() {
   if (!engine::Engine::TryCurrent()) return;
-  if (rectTransform) Tweens().KillTarget(rectTransform.Get());
-  if (canvasGroup) Tweens().KillTarget(canvasGroup.Get());
+  if (rectTransform) engine::TweenManager::Current().KillTarget(rectTransform.Get());
+  if (canvasGroup) engine::TweenManager::Current().KillTarget(canvasGroup.Get());
 }
 
 void PopupBase::Show(Callback actionOnShowStart, Callback actionOnShowCompleted,
@@ -53,22 +47,22 @@ void PopupBase::Show(Callback actionOnShowStart, Callback actionOnShowCompleted,
   gameObject()->SetActive(true);
 
   if (rectTransform) {
-    Tweens().KillTarget(rectTransform.Get());
+    engine::TweenManager::Current().KillTarget(rectTransform.Get());
     rectTransform->SetAnchoredPosition(UIManager::GetPosBy(rectTransform.Get(), positionStart));
   }
 
   engine::TweenHandle animation;
   if (Fades()) {
     engine::Ref<engine::CanvasGroup> group = canvasGroup;
-    Tweens().KillTarget(group.Get());
-    animation = Tweens().TweenFloat([group] { return group ? group->alpha : 1.0f; }, 1, timeAnimationIn,
+    engine::TweenManager::Current().KillTarget(group.Get());
+    animation = engine::TweenManager::Current().TweenFloat([group] { return group ? group->alpha : 1.0f; }, 1, timeAnimationIn,
                                     [group](float alpha) {
                                       if (group) group->alpha = alpha;
                                     });
     animation.SetTarget(group.Get());
   } else {
     engine::Ref<engine::RectTransform> rect = rectTransform;
-    animation = Tweens().TweenVec2([rect] { return rect ? rect->anchoredPosition() : engine::Vec2{}; },
+    animation = engine::TweenManager::Current().TweenVec2([rect] { return rect ? rect->anchoredPosition() : engine::Vec2{}; },
                                    UIManager::startAnchoredPosition2D, timeAnimationIn,
                                    [rect](engine::Vec2 position) {
                                      if (rect) rect->SetAnchoredPosition(position);
@@ -108,8 +102,8 @@ void PopupBase::Hide(std::function<void()> onCompleted) {
   engine::TweenHandle animation;
   if (Fades()) {
     engine::Ref<engine::CanvasGroup> group = canvasGroup;
-    Tweens().KillTarget(group.Get());
-    animation = Tweens().TweenFloat([group] { return group ? group->alpha : 0.0f; }, 0, timeAnimationOut,
+    engine::TweenManager::Current().KillTarget(group.Get());
+    animation = engine::TweenManager::Current().TweenFloat([group] { return group ? group->alpha : 0.0f; }, 0, timeAnimationOut,
                                     [group](float alpha) {
                                       if (group) group->alpha = alpha;
                                     });
@@ -117,9 +111,9 @@ void PopupBase::Hide(std::function<void()> onCompleted) {
   } else {
     engine::Ref<engine::RectTransform> rect = rectTransform;
     engine::Vec2 end = rect ? UIManager::GetPosBy(rect.Get(), positionOut) : engine::Vec2{};
-    if (rect) Tweens().KillTarget(rect.Get());
+    if (rect) engine::TweenManager::Current().KillTarget(rect.Get());
     animation =
-        Tweens().TweenVec2([rect] { return rect ? rect->anchoredPosition() : engine::Vec2{}; }, end, timeAnimationOut,
+        engine::TweenManager::Current().TweenVec2([rect] { return rect ? rect->anchoredPosition() : engine::Vec2{}; }, end, timeAnimationOut,
                            [rect](engine::Vec2 position) {
                              if (rect) rect->SetAnchoredPosition(position);
                            });

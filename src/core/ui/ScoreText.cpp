@@ -15,10 +15,8 @@ namespace {
 constexpr float kEmitDelay = 0.2f;
 constexpr float kFlightSeconds = 1.5f;
 
-engine::TweenManager& Tweens() { return engine::Engine::Current().Get<engine::TweenManager>(); }
-
 engine::TweenHandle ScaleIcon(const engine::Ref<engine::GameObject>& icon, float scale, float duration) {
-  return Tweens()
+  return engine::TweenManager::Current()
       .TweenVec3(
           [icon] {
             return icon ? icon->transform().localScale : engine::Vec3{1, 1, 1};
@@ -40,13 +38,13 @@ void ScoreText::SetValue(int value) {
 engine::Routine ScoreText::StartAnim(int target, bool sound) {
   if (ResetValue) SetValue(0);
   engine::Ref<ScoreText> self(this);
-  engine::TweenHandle count = Tweens().Counter(value_, target, CountDuration, [self, sound](int step) {
+  engine::TweenHandle count = engine::TweenManager::Current().Counter(value_, target, CountDuration, [self, sound](int step) {
     if (!self) return;
     self->SetValue(step);
     if (sound && self->soundFx) self->soundFx->PlaySound();
   });
   if (Icon && target > 0) {
-    Tweens()
+    engine::TweenManager::Current()
         .NewSequence()
         .Append(ScaleIcon(Icon, kIconPulseScale, ScaleDuration))
         .Append(count)
@@ -77,7 +75,7 @@ void ScoreText::Emit(engine::GameObject* start, engine::GameObject* end, bool lo
 
 void ScoreText::OnDisable() {
   // The count jumps to its end, so a hidden counter shows its final value.
-  if (engine::Engine::TryCurrent()) Tweens().CompleteTarget(this);
+  if (engine::Engine::TryCurrent()) engine::TweenManager::Current().CompleteTarget(this);
 }
 
 void ScoreText::Refs(engine::RefVisitor& visit) {

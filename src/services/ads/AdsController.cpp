@@ -27,8 +27,6 @@ constexpr const char* kShowAdsClearId = "OpenAdsListen";
 
 double Now() { return engine::Engine::Current().time().unscaledTime; }
 
-engine::TweenManager& Tweens() { return engine::Engine::Current().Get<engine::TweenManager>(); }
-
 const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 
 template <class Units, class Match>
@@ -569,7 +567,7 @@ void AdsController::OnAppStateChanged(platform::AppState state) {
 
 void AdsController::Freeze() {
   ShowAds = true;
-  Tweens().KillId(kShowAdsClearId);
+  engine::TweenManager::Current().KillId(kShowAdsClearId);
   SetVolumeFade(0, kFreezeFadeSeconds);
   engine::Time::SetTimeScale(0);
 }
@@ -577,7 +575,7 @@ void AdsController::Freeze() {
 void AdsController::OpenGameSound() {
   SetVolumeFade(1, kUnfreezeFadeSeconds);
   engine::Ref<AdsController> self(this);
-  Tweens()
+  engine::TweenManager::Current()
       .DelayedCall(
           kShowAdsClearDelay,
           [self] {
@@ -592,8 +590,8 @@ void AdsController::SetVolumeFade(float end, float duration) {
   std::ostringstream text;
   text << end;
   Write("SetVolumeFade: " + text.str());
-  Tweens().KillId(kVolumeFadeId);
-  Tweens()
+  engine::TweenManager::Current().KillId(kVolumeFadeId);
+  engine::TweenManager::Current()
       .TweenFloat([] { return engine::AudioSystem::Current().masterVolume(); }, end, duration,
                   [](float volume) { engine::AudioSystem::Current().SetMasterVolume(volume); })
       .SetUpdate(true)
