@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/ui/Helpers.h"
 #include "core/audio/MusicManager.h"
 #include "core/audio/SoundController.h"
 #include "core/data/DataManager.h"
@@ -24,10 +25,6 @@ namespace {
 
 constexpr int kSteeringTilt = 0;
 constexpr int kSteeringButtons = 1;
-
-engine::RectTransform* RectOf(const engine::Ref<engine::GameObject>& object) {
-  return object ? object->GetComponent<engine::RectTransform>() : nullptr;
-}
 
 void SetChildActive(const engine::Ref<engine::Button>& button, size_t child, bool active) {
   if (button && child < button->gameObject()->childCount()) button->gameObject()->children()[child]->SetActive(active);
@@ -132,10 +129,10 @@ void SettingsUI::InitializeTabs() {
   const float w = PagesWidth();
   StopSlides();
   for (const auto& page : {controlTab, GraphicTab}) {
-    if (engine::RectTransform* rect = RectOf(page)) rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    if (engine::RectTransform* rect = Helpers::RectOf(page)) rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   }
-  if (engine::RectTransform* rect = RectOf(controlTab)) rect->SetAnchoredPosition({0, kPageY});
-  if (engine::RectTransform* rect = RectOf(GraphicTab)) rect->SetAnchoredPosition({w, kPageY});
+  if (engine::RectTransform* rect = Helpers::RectOf(controlTab)) rect->SetAnchoredPosition({0, kPageY});
+  if (engine::RectTransform* rect = Helpers::RectOf(GraphicTab)) rect->SetAnchoredPosition({w, kPageY});
   if (controlTab) controlTab->SetActive(true);
   if (GraphicTab) GraphicTab->SetActive(false);
   currentTabIndex = 0;
@@ -150,7 +147,7 @@ void SettingsUI::changeBtnTabStatus(int tabIndex) {
 
 void SettingsUI::StopSlides() {
   for (const auto& page : {controlTab, GraphicTab}) {
-    if (engine::RectTransform* rect = RectOf(page)) engine::TweenManager::Current().KillTarget(rect);
+    if (engine::RectTransform* rect = Helpers::RectOf(page)) engine::TweenManager::Current().KillTarget(rect);
   }
 }
 
@@ -181,8 +178,8 @@ void SettingsUI::OnSelectTab(int tabIndex) {
   if (controlTab) controlTab->SetActive(true);
   if (GraphicTab) GraphicTab->SetActive(true);
   const float w = PagesWidth();
-  engine::RectTransform* controls = RectOf(controlTab);
-  engine::RectTransform* graphics = RectOf(GraphicTab);
+  engine::RectTransform* controls = Helpers::RectOf(controlTab);
+  engine::RectTransform* graphics = Helpers::RectOf(GraphicTab);
   for (engine::RectTransform* rect : {controls, graphics}) {
     if (rect) rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   }

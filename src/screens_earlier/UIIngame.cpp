@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/ui/Helpers.h"
 #include "core/data/LevelModel.h"
 #include "core/ui/FillTween.h"
 #include "core/ui/ScoreAddUISpawner.h"
@@ -32,10 +33,6 @@ constexpr float kCountDownEndScale = 3;
 constexpr float kCollectHold = 1.5f;
 constexpr float kQuestHold = 2;
 constexpr float kQuestGap = 0.5f;
-
-engine::RectTransform* RectOf(const engine::Ref<engine::GameObject>& object) {
-  return object ? object->GetComponent<engine::RectTransform>() : nullptr;
-}
 
 void ShowObject(const engine::Ref<engine::GameObject>& object, bool active) {
   EarlierUi::SetActive(object.Get(), active);
@@ -126,7 +123,7 @@ MODE_TYPE UIIngame::ModeOfLevel() const {
 void UIIngame::ShowStart() {
   PopupBase::ShowStart();
   TakeRideReferences();
-  EarlierUi::MoveY(RectOf(CompleteQuest), static_cast<float>(moveXHideQuest));
+  EarlierUi::MoveY(Helpers::RectOf(CompleteQuest), static_cast<float>(moveXHideQuest));
 }
 
 void UIIngame::SetupButtons() {
@@ -174,15 +171,15 @@ void UIIngame::ResetUi() {
   for (const auto* panel : {&Score, &Mission, &MissionInfo, &LevelProgress, &HighSpeed, &Combo}) {
     ShowObject(*panel, false);
   }
-  EarlierUi::MoveX(RectOf(MissionInfo), static_cast<float>(moveX));
-  EarlierUi::MoveX(RectOf(Score), static_cast<float>(-moveX));
-  EarlierUi::MoveY(RectOf(Mission), static_cast<float>(moveY));
-  EarlierUi::MoveY(RectOf(LevelProgress), static_cast<float>(moveY));
+  EarlierUi::MoveX(Helpers::RectOf(MissionInfo), static_cast<float>(moveX));
+  EarlierUi::MoveX(Helpers::RectOf(Score), static_cast<float>(-moveX));
+  EarlierUi::MoveY(Helpers::RectOf(Mission), static_cast<float>(moveY));
+  EarlierUi::MoveY(Helpers::RectOf(LevelProgress), static_cast<float>(moveY));
   for (const auto* banner : {&HighSpeed, &OppoLane, &Combo}) {
-    EarlierUi::MoveX(RectOf(*banner), static_cast<float>(-moveX2));
+    EarlierUi::MoveX(Helpers::RectOf(*banner), static_cast<float>(-moveX2));
   }
-  EarlierUi::MoveY(RectOf(CompleteQuest), static_cast<float>(moveXHideQuest));
-  EarlierUi::MoveY(RectOf(ColectText), static_cast<float>(moveXHideQuest));
+  EarlierUi::MoveY(Helpers::RectOf(CompleteQuest), static_cast<float>(moveXHideQuest));
+  EarlierUi::MoveY(Helpers::RectOf(ColectText), static_cast<float>(moveXHideQuest));
   ResetLiftCountDown();
   if (scoreNearMiss) scoreNearMiss->gameObject()->SetActive(false);
   if (scoreSpawner) scoreSpawner->HideAllScore();
@@ -233,10 +230,10 @@ engine::Routine UIIngame::AnimStartLevel(std::function<void()> onComplete) {
   if (ingameCal) ingameCal->StartCalculate();
   RefillLift();
   ShowObject(MissionInfo, true);
-  EarlierUi::SlideX(RectOf(MissionInfo), 0, kSlideSeconds, false);
+  EarlierUi::SlideX(Helpers::RectOf(MissionInfo), 0, kSlideSeconds, false);
   if (ModeOfLevel() != MODE_TYPE::FREE_RIDE) {
     ShowObject(Score, true);
-    EarlierUi::SlideX(RectOf(Score), 0, kSlideSeconds, false);
+    EarlierUi::SlideX(Helpers::RectOf(Score), 0, kSlideSeconds, false);
   }
   const MODE_TYPE mode = ModeOfLevel();
   if (mode == MODE_TYPE::CAREER || mode == MODE_TYPE::TIME_TRIAL) co_await AnimUiModeCareer();
@@ -246,14 +243,14 @@ engine::Routine UIIngame::AnimStartLevel(std::function<void()> onComplete) {
 engine::Routine UIIngame::AnimUiModeCareer() {
   co_await engine::WaitForSeconds(2);
   ShowObject(Mission, true);
-  EarlierUi::SlideY(RectOf(Mission), 0, kSlideSeconds, false);
+  EarlierUi::SlideY(Helpers::RectOf(Mission), 0, kSlideSeconds, false);
   co_await engine::WaitForSeconds(4);
   engine::Ref<engine::GameObject> mission = Mission;
-  EarlierUi::SlideY(RectOf(Mission), static_cast<float>(moveY), kSlideSeconds, false,
+  EarlierUi::SlideY(Helpers::RectOf(Mission), static_cast<float>(moveY), kSlideSeconds, false,
                     [mission] { ShowObject(mission, false); });
   co_await engine::WaitForSeconds(1);
   ShowObject(LevelProgress, true);
-  EarlierUi::SlideY(RectOf(LevelProgress), 0, kSlideSeconds, false);
+  EarlierUi::SlideY(Helpers::RectOf(LevelProgress), 0, kSlideSeconds, false);
 }
 
 engine::Routine UIIngame::AnimResume() { co_await PlayCountDown(); }
@@ -379,14 +376,14 @@ void UIIngame::ShowCollectText(const std::string& text, int count) {
 }
 
 engine::Routine UIIngame::ShowCollect() {
-  EarlierUi::SlideY(RectOf(ColectText), static_cast<float>(moveXShowQuest), kSlideSeconds, false);
+  EarlierUi::SlideY(Helpers::RectOf(ColectText), static_cast<float>(moveXShowQuest), kSlideSeconds, false);
   co_await engine::WaitForSeconds(kSlideSeconds + kCollectHold);
-  EarlierUi::SlideY(RectOf(ColectText), static_cast<float>(moveXHideQuest), kSlideSeconds, false);
+  EarlierUi::SlideY(Helpers::RectOf(ColectText), static_cast<float>(moveXHideQuest), kSlideSeconds, false);
 }
 
 void UIIngame::HideCollectText() {
   collect_.Stop();
-  EarlierUi::MoveY(RectOf(ColectText), static_cast<float>(moveXHideQuest));
+  EarlierUi::MoveY(Helpers::RectOf(ColectText), static_cast<float>(moveXHideQuest));
 }
 
 void UIIngame::ShowCompleteQuest(const std::string& questName) {
@@ -396,24 +393,24 @@ void UIIngame::ShowCompleteQuest(const std::string& questName) {
 
 engine::Routine UIIngame::ShowQuestQueue() {
   isShowQuestCom = true;
-  EarlierUi::SlideY(RectOf(LevelProgress), static_cast<float>(moveY), kSlideSeconds, false);
+  EarlierUi::SlideY(Helpers::RectOf(LevelProgress), static_cast<float>(moveY), kSlideSeconds, false);
   while (!questComplete.empty()) {
     ShowObject(CompleteQuest, true);
     EarlierUi::SetText(txtQuestComplete.Get(), questComplete.front());
-    EarlierUi::SlideY(RectOf(CompleteQuest), static_cast<float>(moveXShowQuest), kSlideSeconds, false);
+    EarlierUi::SlideY(Helpers::RectOf(CompleteQuest), static_cast<float>(moveXShowQuest), kSlideSeconds, false);
     co_await engine::WaitForSeconds(kQuestHold);
-    EarlierUi::SlideY(RectOf(CompleteQuest), static_cast<float>(moveXHideQuest), kSlideSeconds, false);
+    EarlierUi::SlideY(Helpers::RectOf(CompleteQuest), static_cast<float>(moveXHideQuest), kSlideSeconds, false);
     co_await engine::WaitForSeconds(kQuestGap);
     ShowObject(CompleteQuest, false);
     questComplete.pop_front();
   }
   isShowQuestCom = false;
-  EarlierUi::SlideY(RectOf(LevelProgress), 0, kSlideSeconds, false);
+  EarlierUi::SlideY(Helpers::RectOf(LevelProgress), 0, kSlideSeconds, false);
 }
 
 void UIIngame::HideCompleteQuest() {
-  EarlierUi::MoveY(RectOf(CompleteQuest), static_cast<float>(moveXHideQuest));
-  EarlierUi::MoveY(RectOf(LevelProgress), 0);
+  EarlierUi::MoveY(Helpers::RectOf(CompleteQuest), static_cast<float>(moveXHideQuest));
+  EarlierUi::MoveY(Helpers::RectOf(LevelProgress), 0);
 }
 
 engine::GameObject* UIIngame::GetPosSpawn(int index) const {

@@ -1,5 +1,6 @@
 #include "screens_earlier/UILevelUp.h"
 
+#include "core/ui/Helpers.h"
 #include "core/data/BikeModel.h"
 #include "core/data/ExpLevelModel.h"
 #include "core/ui/ScreenParts.h"
@@ -14,10 +15,6 @@
 namespace Orvane {
 
 namespace {
-
-engine::RectTransform* RectOf(engine::GameObject* panel) {
-  return panel ? panel->GetComponent<engine::RectTransform>() : nullptr;
-}
 
 void SetSprite(engine::Image* image, const std::string& sprite) {
   if (image) image->sprite = sprite;
@@ -71,9 +68,9 @@ void UILevelUp::Refs(engine::RefVisitor& visit) {
 void UILevelUp::ShowStart() {
   PopupBase::ShowStart();
   EarlierUi::SetActive(LevelUp.Get(), true);
-  EarlierUi::MoveY(RectOf(LevelUp.Get()), static_cast<float>(yShow));
+  EarlierUi::MoveY(Helpers::RectOf(LevelUp.Get()), static_cast<float>(yShow));
   for (engine::GameObject* panel : {UnlockFeature.Get(), UnlockTheme.Get(), UnlockBike.Get(), BonusReward.Get()}) {
-    EarlierUi::MoveY(RectOf(panel), static_cast<float>(yHide));
+    EarlierUi::MoveY(Helpers::RectOf(panel), static_cast<float>(yHide));
     EarlierUi::SetActive(panel, false);
   }
   prev = LevelUp;
@@ -131,13 +128,13 @@ void UILevelUp::OnNext() {
 void UILevelUp::ShowUiPart(engine::GameObject* panel, float time) {
   if (!panel) return;
   panel->SetActive(true);
-  EarlierUi::SlideY(RectOf(panel), static_cast<float>(yShow), time, true);
+  EarlierUi::SlideY(Helpers::RectOf(panel), static_cast<float>(yShow), time, true);
 }
 
 void UILevelUp::HideUiPart(engine::GameObject* panel, float time) {
   if (!panel) return;
   engine::Ref<engine::GameObject> target(panel);
-  EarlierUi::SlideY(RectOf(panel), static_cast<float>(yHide), time, true, [target] {
+  EarlierUi::SlideY(Helpers::RectOf(panel), static_cast<float>(yHide), time, true, [target] {
     if (target) target->SetActive(false);
   });
 }

@@ -15,6 +15,10 @@
 
 namespace Orvane {
 
+engine::RectTransform* Helpers::RectOf(engine::GameObject* object) {
+  return object ? object->GetComponent<engine::RectTransform>() : nullptr;
+}
+
 namespace {
 
 // At least two digits, as the "00" format writes them.

@@ -32,6 +32,10 @@ class Helpers {
     if (part) part->gameObject()->SetActive(active);
   }
 
+  // The rectangle of an object that may be missing.
+  static engine::RectTransform* RectOf(engine::GameObject* object);
+  static engine::RectTransform* RectOf(const engine::Ref<engine::GameObject>& object) { return RectOf(object.Get()); }
+
   // The digit value of c.
   static int ToInt(char c) { return c - '0'; }
 
