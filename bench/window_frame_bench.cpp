@@ -113,11 +113,11 @@ void BuildRace(engine::Scene& scene, const std::string& sceneName, int carCount,
 void StepFrames(benchmark::State& state, engine::Engine& eng, const engine::WindowRenderer& renderer,
                 engine::SdlWindow& window) {
   std::vector<double> frames;
+  const char* shot = std::getenv("BENCH_SHOT");
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
     eng.Step(1.0f / 60.0f);
     frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    const char* shot = std::getenv("BENCH_SHOT");
     if (frames.size() == 1 && shot) engine::PngWriter::Write(window.ReadPicture(), shot);
   }
   std::sort(frames.begin(), frames.end());

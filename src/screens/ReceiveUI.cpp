@@ -15,29 +15,6 @@ namespace Orvane {
 
 namespace {
 
-// Unlocks a bike or customisation item reward; false for a reward that is no item.
-bool UnlockItem(DataManager& manager, REWARD_TYPE type, int id) {
-  switch (type) {
-    case REWARD_TYPE::BIKE:
-      manager.UnlockBike(id);
-      return true;
-    case REWARD_TYPE::GLOVE:
-      manager.UnlockGlove(id);
-      return true;
-    case REWARD_TYPE::COLOR:
-      manager.UnlockColor(id);
-      return true;
-    case REWARD_TYPE::DECAL:
-      manager.UnlockDecal(id);
-      return true;
-    case REWARD_TYPE::KEYCHAIN:
-      manager.UnlockKeychain(id);
-      return true;
-    default:
-      return false;
-  }
-}
-
 // The catalogue entry of a customisation item reward, or null.
 const CustomModel* ItemOfReward(DataManager* manager, REWARD_TYPE type, int id) {
   if (!manager) return nullptr;
@@ -104,7 +81,7 @@ void ReceiveUI::Grant(REWARD_TYPE type, int rewardValue, const RewardModel& rewa
       break;
   }
   DataManager* manager = data();
-  if (manager && UnlockItem(*manager, type, rewardData.TargetID)) manager->Save();
+  if (manager && manager->UnlockItem(type, rewardData.TargetID)) manager->Save();
 }
 
 void ReceiveUI::ShowPicture(REWARD_TYPE type, int rewardValue, const RewardModel& rewardData) {

@@ -166,19 +166,8 @@ void UISpin::Grant(const RewardModel& prize) {
     case REWARD_TYPE::BIKE:
       if (RewardManager* rewards = RewardManager::Required("granting the wheel's prize")) rewards->Reward(prize, 1);
       break;
-    case REWARD_TYPE::GLOVE:
-      if (manager) manager->UnlockGlove(prize.TargetID);
-      break;
-    case REWARD_TYPE::COLOR:
-      if (manager) manager->UnlockColor(prize.TargetID);
-      break;
-    case REWARD_TYPE::DECAL:
-      if (manager) manager->UnlockDecal(prize.TargetID);
-      break;
-    case REWARD_TYPE::KEYCHAIN:
-      if (manager) manager->UnlockKeychain(prize.TargetID);
-      break;
-    case REWARD_TYPE::NONE:
+    default:
+      if (manager) manager->UnlockItem(prize.Type, prize.TargetID);
       break;
   }
 }

@@ -335,6 +335,28 @@ void DataManagerBase::UnlockGlove(int32_t id) {
   if (CustomModel* glove = GetGlove(id)) glove->Unlock = true;
 }
 
+bool DataManagerBase::UnlockItem(REWARD_TYPE type, int32_t id) {
+  switch (type) {
+    case REWARD_TYPE::BIKE:
+      UnlockBike(id);
+      return true;
+    case REWARD_TYPE::GLOVE:
+      UnlockGlove(id);
+      return true;
+    case REWARD_TYPE::COLOR:
+      UnlockColor(id);
+      return true;
+    case REWARD_TYPE::DECAL:
+      UnlockDecal(id);
+      return true;
+    case REWARD_TYPE::KEYCHAIN:
+      UnlockKeychain(id);
+      return true;
+    default:
+      return false;
+  }
+}
+
 void DataManagerBase::UpgradeBike(UPGRADE_TYPE type) {
   BikeModel* bike = CurrentBike();
   if (!bike) return;

@@ -85,6 +85,8 @@ class DataManagerBase : public engine::Component {
   void UnlockDecal(int32_t id);
   void UnlockKeychain(int32_t id);
   void UnlockGlove(int32_t id);
+  // Unlocks a bike or customisation item won as a reward; false for a reward that is no item.
+  bool UnlockItem(REWARD_TYPE type, int32_t id);
   void UpgradeBike(UPGRADE_TYPE type);
   // A random locked bike, or null; up to totalBike locked bikes of a class, in random order.
   BikeModel* GetRandomBike();
