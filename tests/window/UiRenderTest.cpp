@@ -1,5 +1,6 @@
 #ifdef ORVANE_HAVE_WINDOW
 #include <memory>
+#include <tuple>
 
 #include "WindowTest.h"
 #include "core/art/SpriteArt.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiObject.h"
@@ -124,5 +126,33 @@ TEST_F(UiRenderTest, ShapesFillsFadesAndTextDrawInOneCallForEachRunOfOneKind) {
   }
   EXPECT_GT(dark, 100);
   EXPECT_GT(red, 30);
+}
+
+TEST_F(UiRenderTest, AMaskCutsWhatItHoldsAtItsEdges) {
+  AddImage("Backdrop", {960, 540}, {1920, 1080}, "", {0.1f, 0.1f, 0.3f, 1});
+  GameObject* window = Place("Window", {960, 540}, {400, 400});
+  window->AddComponent<engine::RectMask>();
+  for (auto [name, sprite, y] : {std::tuple{"Bar", "", 640.0f}, std::tuple{"RoundBar", "Panel", 440.0f}}) {
+    GameObject* bar = engine::UiObject::Create(name, window);
+    auto* rect = bar->GetComponent<engine::RectTransform>();
+    rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect->SetSizeDelta({1200, 120});
+    rect->SetAnchoredPosition({0, y - 540});
+    auto* image = bar->AddComponent<engine::Image>();
+    image->sprite = sprite;
+    image->color = {0.9f, 0.2f, 0.1f, 0.8f};
+  }
+
+  engine::Bitmap picture = Render();
+  ASSERT_FALSE(picture.empty());
+  const engine::Color red{0.74f, 0.18f, 0.14f}, backdrop{0.1f, 0.1f, 0.3f};
+  for (float y : {640.0f, 440.0f}) {
+    SCOPED_TRACE(y);
+    EXPECT_TRUE(Near(At(picture, 960, y), red));
+    EXPECT_TRUE(Near(At(picture, 770, y), red));  // just inside the mask
+    EXPECT_TRUE(Near(At(picture, 1150, y), red));
+    EXPECT_TRUE(Near(At(picture, 740, y), backdrop));  // just outside it, where the bar goes on
+    EXPECT_TRUE(Near(At(picture, 1180, y), backdrop));
+  }
 }
 #endif

@@ -10,6 +10,7 @@
 #include "engine/render/SpritePainter.h"
 #include "engine/render/SpriteShapes.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectClip.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/Text.h"
@@ -23,23 +24,18 @@ layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in float aKind;
 layout(location = 4) in vec2 aSize;
-layout(location = 5) in vec4 aClip;
-layout(location = 6) in float aRadius;
+layout(location = 5) in float aRadius;
 uniform mat4 uProjection;
 out vec2 vUv;
 out vec4 vColor;
 flat out int vKind;
 out vec2 vSize;
-flat out vec4 vClip;
-out vec2 vScreen;
 flat out float vRadius;
 void main() {
   vUv = aUv;
   vColor = aColor;
   vKind = int(aKind + 0.5);
   vSize = aSize;
-  vClip = aClip;
-  vScreen = aPosition;
   vRadius = aRadius;
   gl_Position = uProjection * vec4(aPosition, 0.0, 1.0);
 }
@@ -48,14 +44,12 @@ void main() {
 // Rectangles and circles are signed distances in units of the rectangle, negative inside,
 // smoothed over a pixel; icons come from pictures painted at start. The software renderer runs
 // every branch for every pixel, so each kind of item is drawn by a program of its own (UI_PASS,
-// set in front: one of the Pass values).
+// set in front: one of the Pass values). Masks cut the triangles beforehand: no pixel is discarded.
 const char* kUiFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 flat in int vKind;
 in vec2 vSize;
-flat in vec4 vClip;
-in vec2 vScreen;
 flat in float vRadius;
 uniform sampler2D uAtlas;
 uniform sampler2D uIcons;
@@ -71,8 +65,6 @@ float Box(vec2 p, vec2 extent, float r) {
   return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
 }
 void main() {
-  if (vClip.z >= vClip.x && (vScreen.x < vClip.x || vScreen.y < vClip.y || vScreen.x > vClip.z || vScreen.y > vClip.w))
-    discard;
 #if UI_PASS == 0                       // plain rectangle
   fragColor = vColor;
 #elif UI_PASS == 1                     // text
@@ -139,9 +131,9 @@ GlUiRenderer::GlUiRenderer() {
   glGenBuffers(1, &buffer_);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-  const GLint counts[] = {2, 2, 4, 1, 2, 4, 1};
+  const GLint counts[] = {2, 2, 4, 1, 2, 1};
   size_t offset = 0;
-  for (GLuint i = 0; i < 7; ++i) {
+  for (GLuint i = 0; i < 6; ++i) {
     glEnableVertexAttribArray(i);
     glVertexAttribPointer(i, counts[i], GL_FLOAT, GL_FALSE, kFloatsPerVertex * sizeof(float),
                           reinterpret_cast<void*>(offset * sizeof(float)));
@@ -235,19 +227,18 @@ GlUiRenderer::~GlUiRenderer() {
   glDeleteVertexArrays(1, &vao_);
 }
 
-void GlUiRenderer::AddTriangle(const Corner& a, const Corner& b, const Corner& c, const UiDrawItem& item,
+void GlUiRenderer::AddTriangle(const UiCorner& a, const UiCorner& b, const UiCorner& c, const UiDrawItem& item,
                                const Look& look, const Color& color) {
-  // Unclipped items carry an empty box (max below min).
-  float clipBox[4] = {0, 0, -1, -1};
-  if (item.clipped) {
-    clipBox[0] = item.clip.min().x, clipBox[1] = item.clip.min().y;
-    clipBox[2] = item.clip.max().x, clipBox[3] = item.clip.max().y;
+  auto add = [&](const UiCorner& v) {
+    vertices_.insert(vertices_.end(), {v.position.x, v.position.y, v.uv.x, v.uv.y, color.r, color.g, color.b, color.a,
+                                       look.kind, look.size.x, look.size.y, look.radius});
+  };
+  if (!item.clipped) {
+    add(a), add(b), add(c);
+    return;
   }
-  for (const Corner* v : {&a, &b, &c}) {
-    vertices_.insert(vertices_.end(),
-                     {v->position.x, v->position.y, v->uv.x, v->uv.y, color.r, color.g, color.b, color.a, look.kind,
-                      look.size.x, look.size.y, clipBox[0], clipBox[1], clipBox[2], clipBox[3], look.radius});
-  }
+  std::vector<UiCorner> cut = RectClip::Cut({a, b, c}, item.clip);
+  for (size_t i = 1; i + 1 < cut.size(); ++i) add(cut[0]), add(cut[i]), add(cut[i + 1]);
 }
 
 void GlUiRenderer::AddImage(const UiDrawItem& item, const SpriteShapes& shapes, const SpriteLibrary& library) {
@@ -282,17 +273,17 @@ void GlUiRenderer::AddImage(const UiDrawItem& item, const SpriteShapes& shapes, 
     Vec2 uv = picture ? Vec2{picture->u0 + f.x * (picture->u1 - picture->u0),
                              picture->v0 + (1 - f.y) * (picture->v1 - picture->v0)}
                       : Turn(f, style.quarterTurns);
-    return Corner{Along(item.corners, f), uv};
+    return UiCorner{Along(item.corners, f), uv};
   };
-  Corner first = corner(shape[0]);
+  UiCorner first = corner(shape[0]);
   for (size_t i = 1; i + 1 < shape.size(); ++i) {
     AddTriangle(first, corner(shape[i]), corner(shape[i + 1]), item, look, item.color);
   }
 }
 
 void GlUiRenderer::AddPart(const UiDrawItem& item, int quarterTurns, const Look& look, Vec2 lo, Vec2 hi) {
-  auto corner = [&](Vec2 f) { return Corner{Along(item.corners, f), Turn(f, quarterTurns)}; };
-  Corner ll = corner(lo), ul = corner({lo.x, hi.y}), ur = corner(hi), lr = corner({hi.x, lo.y});
+  auto corner = [&](Vec2 f) { return UiCorner{Along(item.corners, f), Turn(f, quarterTurns)}; };
+  UiCorner ll = corner(lo), ul = corner({lo.x, hi.y}), ur = corner(hi), lr = corner({hi.x, lo.y});
   AddTriangle(ll, ul, ur, item, look, item.color);
   AddTriangle(ll, ur, lr, item, look, item.color);
 }
@@ -326,15 +317,15 @@ void GlUiRenderer::AddTiles(const UiDrawItem& item, int quarterTurns, const Look
     Vec2 uv = picture ? Vec2{picture->u0 + t.x * (picture->u1 - picture->u0),
                              picture->v0 + (1 - t.y) * (picture->v1 - picture->v0)}
                       : Turn(t, quarterTurns);
-    return Corner{Along(item.corners, f), uv};
+    return UiCorner{Along(item.corners, f), uv};
   };
   for (int row = 0; row < rows; ++row) {
     for (int column = 0; column < columns; ++column) {
       const Vec2 lo{column * tile.x / rectSize.x, row * tile.y / rectSize.y};
       const Vec2 hi{std::min(1.0f, (column + 1) * tile.x / rectSize.x), std::min(1.0f, (row + 1) * tile.y / rectSize.y)};
       const Vec2 reach{(hi.x - lo.x) * rectSize.x / tile.x, (hi.y - lo.y) * rectSize.y / tile.y};
-      Corner ll = corner(lo, {0, 0}), ul = corner({lo.x, hi.y}, {0, reach.y}), ur = corner(hi, reach),
-             lr = corner({hi.x, lo.y}, {reach.x, 0});
+      UiCorner ll = corner(lo, {0, 0}), ul = corner({lo.x, hi.y}, {0, reach.y}), ur = corner(hi, reach),
+               lr = corner({hi.x, lo.y}, {reach.x, 0});
       AddTriangle(ll, ul, ur, item, cell, item.color);
       AddTriangle(ll, ur, lr, item, cell, item.color);
     }
@@ -361,7 +352,7 @@ void GlUiRenderer::AddText(const UiDrawItem& item, float pixelsPerUnit) {
     if (glyph.width == 0) continue;
     float left = g.x, top = g.y + ascent, right = left + glyph.width, bottom = top - glyph.height;
     auto at = [&](float x, float y) { return item.corners[0] + ex * (x * toUnits) + ey * (y * toUnits); };
-    Corner ll{at(left, bottom), {glyph.u0, glyph.v1}}, ul{at(left, top), {glyph.u0, glyph.v0}},
+    UiCorner ll{at(left, bottom), {glyph.u0, glyph.v1}}, ul{at(left, top), {glyph.u0, glyph.v0}},
         ur{at(right, top), {glyph.u1, glyph.v0}}, lr{at(right, bottom), {glyph.u1, glyph.v1}};
     const Look text{kTextKind, {}, 0, nullptr};
     AddTriangle(ll, ul, ur, item, text, g.color);

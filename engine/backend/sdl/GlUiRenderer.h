@@ -10,6 +10,7 @@
 
 #include "engine/backend/sdl/GlProgram.h"
 #include "engine/backend/sdl/GlyphAtlas.h"
+#include "engine/ui/RectClip.h"
 #include "engine/ui/UiDrawList.h"
 
 namespace engine {
@@ -41,7 +42,7 @@ class GlUiRenderer {
   int lastDrawCalls() const { return drawCalls_; }
 
  private:
-  static constexpr size_t kFloatsPerVertex = 16;
+  static constexpr size_t kFloatsPerVertex = 12;
   static constexpr size_t kKindFloat = 8;  // where a vertex holds its item's kind
   // The shader programs, one to a kind of item; opaque rectangles are plain ones drawn without
   // blending, which spares reading what lies under them.
@@ -51,9 +52,6 @@ class GlUiRenderer {
   // border around a plain rectangle: only the border needs the rounded shape's maths.
   static constexpr float kSplitPixels = 64 * 64;
   static constexpr int kIconSize = 160;  // pixels of each painted icon
-  struct Corner {
-    Vec2 position, uv;
-  };
   struct PictureSpot {
     float u0, v0, u1, v1;  // where the picture sits in the picture atlas
   };
@@ -75,7 +73,7 @@ class GlUiRenderer {
   // False when the rectangle is too small to gain by it.
   bool AddRoundedAroundPlain(const UiDrawItem& item, int quarterTurns, const Look& look, Vec2 rectSize);
   void AddText(const UiDrawItem& item, float pixelsPerUnit);
-  void AddTriangle(const Corner& a, const Corner& b, const Corner& c, const UiDrawItem& item, const Look& look,
+  void AddTriangle(const UiCorner& a, const UiCorner& b, const UiCorner& c, const UiDrawItem& item, const Look& look,
                    const Color& color);
   void Build(const std::vector<UiDrawItem>& items, const SpriteShapes& shapes, const SpriteLibrary& library,
              float pixelsPerUnit);

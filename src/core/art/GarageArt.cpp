@@ -6,9 +6,9 @@ using engine::Color;
 
 engine::Model GarageArt::Showroom() {
   engine::MeshBuilder b;
-  // The spot lights light per vertex: metre cells keep the edges of their pools as half-metre ones drew them, at a
-  // quarter of the vertices.
-  b.SetCellSize(1.0f);
+  // The spot lights light per vertex. Their pools on the dark floor look the same over two-metre cells as over
+  // half-metre ones; each halving of the cells costs a software rasteriser a millisecond a frame in small triangles.
+  b.SetCellSize(2.0f);
   b.SetSlot(0).SetColor(Color::White());
   b.Cylinder({0, -0.05f, 0}, 14, 0.1f, engine::Axis::Y, 48);  // floor
   b.SetSlot(1).SetColor(Color::White());
