@@ -6,11 +6,11 @@ using engine::Color;
 
 engine::Model GarageArt::Showroom() {
   engine::MeshBuilder b;
-  // The spot lights light per vertex. Their pools on the dark floor look the same over two-metre cells as over
-  // half-metre ones; each halving of the cells costs a software rasteriser a millisecond a frame in small triangles.
-  b.SetCellSize(2.0f);
+  // The spot lights light per vertex. Their pools show on the stand, cut into metre cells; on the dark floor they
+  // are too faint to see, and its cells would cost a software rasteriser milliseconds a frame in small triangles.
   b.SetSlot(0).SetColor(Color::White());
   b.Cylinder({0, -0.05f, 0}, 14, 0.1f, engine::Axis::Y, 48);  // floor
+  b.SetCellSize(1.0f);
   b.SetSlot(1).SetColor(Color::White());
   b.Cylinder({0, 0.06f, 0}, 1.9f, 0.12f, engine::Axis::Y, 40);  // stand
   b.SetSlot(2).SetColor(Color::White());
