@@ -77,7 +77,7 @@ bool Near(engine::Color a, engine::Color b, float tolerance = 0.06f) {
 
 }  // namespace
 
-TEST_F(UiRenderTest, ShapesFillsFadesAndTextDrawInOneCallForEachRunOfOneKind) {
+TEST_F(UiRenderTest, ShapesFillsFadesAndTextDrawInOneCallForEachKind) {
   AddImage("Backdrop", {960, 540}, {1920, 1080}, "", {0.1f, 0.1f, 0.3f, 1});
   AddImage("Panel", {960, 700}, {800, 300}, "Panel", {0.9f, 0.9f, 0.9f, 1});
   auto* bar = AddImage("LoadingBar", {960, 200}, {1000, 60}, "", {0, 0.8f, 0, 1});
@@ -97,10 +97,10 @@ TEST_F(UiRenderTest, ShapesFillsFadesAndTextDrawInOneCallForEachRunOfOneKind) {
   engine::Bitmap picture = Render();
   ASSERT_FALSE(picture.empty());
   engine::PngWriter::Write(picture, "/tmp/orvane_ui_test.png");
-  // No camera, no sky; the opaque backdrop over the whole window is its fill, not a draw; then the
-  // kinds in painting order: rounded panel (its border, then its opaque inside), rectangle (bar),
-  // icon (coin), rectangle, icon (arrow), text.
-  EXPECT_EQ(draws, 7);
+  // No camera, no sky; the opaque backdrop over the whole window is its fill, not a draw; then one
+  // draw for each kind: the rounded panel's border and its opaque inside, the two rectangles (bar and
+  // faded square), the two icons (coin and arrow), and the text, last as it lies over the panel.
+  EXPECT_EQ(draws, 5);
   EXPECT_TRUE(Near(At(picture, 50, 1050), {0.1f, 0.1f, 0.3f}));     // backdrop
   EXPECT_TRUE(Near(At(picture, 580, 820), {0.9f, 0.9f, 0.9f}));     // inside the panel
   EXPECT_TRUE(Near(At(picture, 562, 852), {0.1f, 0.1f, 0.3f}));     // its rounded-off corner

@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiBatches.h"
 
 namespace engine {
 namespace {
@@ -203,20 +204,47 @@ GlUiRenderer::Pass GlUiRenderer::PassOf(float kind) {
   return Pass::Icon;
 }
 
-// Triangles in the order they were made, in runs of one pass each.
-void GlUiRenderer::DrawRuns() {
+void GlUiRenderer::AddPieces(size_t firstVertex) {
   const size_t count = lastVertexCount();
-  size_t start = 0;
+  size_t start = firstVertex;
   while (start < count) {
     Pass pass = PassOf(vertices_[start * kFloatsPerVertex + kKindFloat]);
     size_t end = start + 3;
     while (end < count && PassOf(vertices_[end * kFloatsPerVertex + kKindFloat]) == pass) end += 3;
-    programs_[static_cast<int>(pass)]->Use();
-    if (pass == Pass::Opaque) glDisable(GL_BLEND);
-    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(start), static_cast<GLsizei>(end - start));
-    if (pass == Pass::Opaque) glEnable(GL_BLEND);
-    ++drawCalls_;
+    Vec2 lo{vertices_[start * kFloatsPerVertex], vertices_[start * kFloatsPerVertex + 1]}, hi = lo;
+    for (size_t v = start; v < end; ++v) {
+      Vec2 p{vertices_[v * kFloatsPerVertex], vertices_[v * kFloatsPerVertex + 1]};
+      lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+      hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    pieces_.push_back({static_cast<int>(pass), Rect::MinMax(lo, hi)});
+    pieceRuns_.push_back({pass, start, end - start});
     start = end;
+  }
+}
+
+void GlUiRenderer::GatherDraws() {
+  ordered_.clear();
+  runs_.clear();
+  for (const UiBatches::Draw& draw : UiBatches::Group(pieces_)) {
+    Run run{static_cast<Pass>(draw.kind), ordered_.size() / kFloatsPerVertex, 0};
+    for (size_t piece : draw.pieces) {
+      const Run& made = pieceRuns_[piece];
+      auto from = vertices_.begin() + static_cast<std::ptrdiff_t>(made.first * kFloatsPerVertex);
+      ordered_.insert(ordered_.end(), from, from + static_cast<std::ptrdiff_t>(made.count * kFloatsPerVertex));
+      run.count += made.count;
+    }
+    runs_.push_back(run);
+  }
+}
+
+void GlUiRenderer::DrawRuns() {
+  for (const Run& run : runs_) {
+    programs_[static_cast<int>(run.pass)]->Use();
+    if (run.pass == Pass::Opaque) glDisable(GL_BLEND);
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.first), static_cast<GLsizei>(run.count));
+    if (run.pass == Pass::Opaque) glEnable(GL_BLEND);
+    ++drawCalls_;
   }
 }
 
@@ -363,13 +391,17 @@ void GlUiRenderer::AddText(const UiDrawItem& item, float pixelsPerUnit) {
 void GlUiRenderer::Build(const std::vector<UiDrawItem>& items, const SpriteShapes& shapes,
                          const SpriteLibrary& library, float pixelsPerUnit) {
   vertices_.clear();
+  pieces_.clear();
+  pieceRuns_.clear();
   pixelsPerUnit_ = pixelsPerUnit;
   for (const UiDrawItem& item : items) {
+    size_t first = lastVertexCount();
     if (dynamic_cast<const Text*>(item.graphic)) {
       AddText(item, pixelsPerUnit);
     } else {
       AddImage(item, shapes, library);
     }
+    AddPieces(first);
   }
 }
 
@@ -407,7 +439,8 @@ void GlUiRenderer::Draw(const std::vector<UiDrawItem>& items, const SpriteShapes
   glBindTexture(GL_TEXTURE_2D, atlas_.texture());
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)), vertices_.data(),
+  GatherDraws();
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ordered_.size() * sizeof(float)), ordered_.data(),
                GL_STREAM_DRAW);
   DrawRuns();
   glBindVertexArray(0);

@@ -11,6 +11,7 @@
 #include "engine/backend/sdl/GlProgram.h"
 #include "engine/backend/sdl/GlyphAtlas.h"
 #include "engine/ui/RectClip.h"
+#include "engine/ui/UiBatches.h"
 #include "engine/ui/UiDrawList.h"
 
 namespace engine {
@@ -18,12 +19,12 @@ namespace engine {
 class SpriteLibrary;
 class SpriteShapes;
 
-// Draws the UI over the scene in painting order, one draw for each run of items of one kind:
+// Draws the UI over the scene as painted in order, in as few draws of one kind each as that allows:
 // images as shapes (plain and rounded rectangles and circles made in the shader; coins, gems,
-// stars, locks, arrows, ticks and spinners painted once at start) or as the library's pictures, with their fill, text from the glyph atlas, all cut
-// to their masks and faded by their canvas groups. A simple image stretches its sprite (a rounded
-// corner grows with it); a sliced one keeps its corners at their size; a tiled one repeats the
-// sprite at its native size from the lower left corner, cutting the last row and column.
+// stars, locks, arrows, ticks and spinners painted once at start) or as the library's pictures, with their fill, text
+// from the glyph atlas, all cut to their masks and faded by their canvas groups. A simple image stretches its sprite (a
+// rounded corner grows with it); a sliced one keeps its corners at their size; a tiled one repeats the sprite at its
+// native size from the lower left corner, cutting the last row and column.
 class GlUiRenderer {
  public:
   GlUiRenderer();
@@ -77,6 +78,10 @@ class GlUiRenderer {
                    const Color& color);
   void Build(const std::vector<UiDrawItem>& items, const SpriteShapes& shapes, const SpriteLibrary& library,
              float pixelsPerUnit);
+  // The triangles made from firstVertex on (one item's), as pieces of one pass each.
+  void AddPieces(size_t firstVertex);
+  // The pieces' triangles into ordered_, one run for each draw that painting order allows.
+  void GatherDraws();
   void DrawRuns();
 
   std::array<std::unique_ptr<GlProgram>, kPassCount> programs_;
@@ -84,7 +89,16 @@ class GlUiRenderer {
   GLuint vao_ = 0, buffer_ = 0, icons_ = 0, pictures_ = 0;
   int pictureGeneration_ = -1;
   std::map<std::string, PictureSpot> pictureSpots_;
-  std::vector<float> vertices_;
+  // Vertices that one pass draws from first on.
+  struct Run {
+    Pass pass;
+    size_t first, count;
+  };
+  std::vector<float> vertices_;  // in painting order
+  std::vector<UiPiece> pieces_;
+  std::vector<Run> pieceRuns_;  // where each piece lies in vertices_
+  std::vector<float> ordered_;  // in drawing order
+  std::vector<Run> runs_;       // the draws, in ordered_
   float pixelsPerUnit_ = 1;
   int drawCalls_ = 0;
 };
