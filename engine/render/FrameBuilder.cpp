@@ -146,6 +146,9 @@ CameraView BuildView(const RenderWorld& world, const Camera& camera, float aspec
     uint32_t lights = LightsReaching(frame.lights, center, radius);
     // Lights worked out per vertex need the surfaces cut into cells; elsewhere the plain mesh is cheaper.
     bool cut = (lights & perVertex) != 0 && r->mesh->cells();
+    // They cost little and fade to nothing out of reach, so every copy of a mesh that is not cut into cells takes
+    // them all: copies under different ones still go out in one draw.
+    if (cut || !r->mesh->cells()) lights |= perVertex;
     (seeThrough ? translucent : batcher).Add(cut ? r->mesh->cells() : r->mesh, instance, lights);
   }
   view.batches = batcher.Take();

@@ -208,6 +208,7 @@ TEST_F(FrameBuilderTest, CopiesThatLightsWorkedOutPerVertexReachAreDrawnCutIntoC
   Place(floor, {0, 0, 30});  // under the per-pixel one
   Place(floor, {0, 0, 50});  // in the dark
   Place(cube, {1, 0, 10});   // nothing to cut: as it is
+  Place(cube, {1, 0, 50});   // in the dark, yet in the same draw: out of reach the light adds nothing
   engine::RenderFrame frame = Build();
   ASSERT_EQ(frame.lights.size(), 2u);
   uint32_t perVertex = frame.lights[0].perVertex ? 1u : 2u;
@@ -217,7 +218,7 @@ TEST_F(FrameBuilderTest, CopiesThatLightsWorkedOutPerVertexReachAreDrawnCutIntoC
   EXPECT_EQ(copies, (std::map<std::pair<const engine::Mesh*, uint32_t>, size_t>{{{floor->cells().get(), perVertex}, 1u},
                                                                                 {{floor.get(), 3u - perVertex}, 1u},
                                                                                 {{floor.get(), 0u}, 1u},
-                                                                                {{cube.get(), perVertex}, 1u}}));
+                                                                                {{cube.get(), perVertex}, 2u}}));
 }
 
 TEST_F(FrameBuilderTest, ParticlesGoOutInOneBatchPerBlendKindTheAlphaOnesFarthestFirst) {
