@@ -111,6 +111,14 @@ void AddParticles(const RenderWorld& world, const Frustum& frustum, float seen, 
   }
 }
 
+// The copy of a mesh to draw: cut into cells where per-vertex lights reach it, without its details
+// where it lies wholly beyond their reach (distance: to its nearest point).
+const std::shared_ptr<const Mesh>& MeshFor(const std::shared_ptr<const Mesh>& mesh, bool cut, float distance) {
+  if (cut) return mesh->cells();
+  if (mesh->far() && distance > mesh->farFrom()) return mesh->far();
+  return mesh;
+}
+
 CameraView BuildView(const RenderWorld& world, const Camera& camera, float aspect, const RenderFrame& frame,
                      float drawDistance) {
   const Atmosphere& atmosphere = frame.atmosphere;
@@ -136,7 +144,8 @@ CameraView BuildView(const RenderWorld& world, const Camera& camera, float aspec
     int layer = Mathf::Clamp(r->gameObject()->layer, 0, 31);
     float layerCull = camera.layerCullDistances[layer] * drawDistance;
     float cull = layerCull > 0 ? std::min(layerCull, seen) : seen;
-    if (Vec3::Distance(center, view.position) - radius > cull) continue;
+    float distance = Vec3::Distance(center, view.position) - radius;
+    if (distance > cull) continue;
     InstanceData instance{model, {}};
     bool seeThrough = r->mesh->seeThrough();
     for (int slot = 0; slot < Mesh::kMaxSlots; ++slot) {
@@ -149,7 +158,7 @@ CameraView BuildView(const RenderWorld& world, const Camera& camera, float aspec
     // They cost little and fade to nothing out of reach, so every copy of a mesh that is not cut into cells takes
     // them all: copies under different ones still go out in one draw.
     if (cut || !r->mesh->cells()) lights |= perVertex;
-    (seeThrough ? translucent : batcher).Add(cut ? r->mesh->cells() : r->mesh, instance, lights);
+    (seeThrough ? translucent : batcher).Add(MeshFor(r->mesh, cut, distance), instance, lights);
   }
   view.batches = batcher.Take();
   SortForEarlyDepth(view);

@@ -23,7 +23,9 @@ Mesh::Mesh(const Mesh& other)
       indices_(other.indices_),
       bounds_(other.bounds_),
       seeThrough_(other.seeThrough_),
-      cells_(other.cells_) {}
+      cells_(other.cells_),
+      far_(other.far_),
+      farFrom_(other.farFrom_) {}
 
 Mesh& Mesh::operator=(const Mesh& other) {
   id_ = NextMeshId();
@@ -32,6 +34,8 @@ Mesh& Mesh::operator=(const Mesh& other) {
   bounds_ = other.bounds_;
   seeThrough_ = other.seeThrough_;
   cells_ = other.cells_;
+  far_ = other.far_;
+  farFrom_ = other.farFrom_;
   return *this;
 }
 

@@ -39,6 +39,14 @@ class Mesh {
   // mesh's place where a light worked out per vertex reaches it; null when nothing was cut.
   const std::shared_ptr<const Mesh>& cells() const { return cells_; }
   void SetCells(std::shared_ptr<const Mesh> cells) { cells_ = std::move(cells); }
+  // The same mesh without its small details (MeshBuilder::SetDetailReach), drawn in its place where it
+  // lies wholly farther than farFrom() from the camera; null when it has none.
+  const std::shared_ptr<const Mesh>& far() const { return far_; }
+  float farFrom() const { return farFrom_; }
+  void SetFar(std::shared_ptr<const Mesh> far, float from) {
+    far_ = std::move(far);
+    farFrom_ = from;
+  }
 
   // Adds one vertex and returns its index.
   uint32_t AddVertex(const Vertex& v);
@@ -53,6 +61,8 @@ class Mesh {
   Bounds bounds_;
   bool seeThrough_ = false;
   std::shared_ptr<const Mesh> cells_;
+  std::shared_ptr<const Mesh> far_;
+  float farFrom_ = 0;
 };
 
 }  // namespace engine

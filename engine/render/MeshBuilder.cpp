@@ -32,6 +32,18 @@ MeshBuilder& MeshBuilder::SetSlot(int slot) {
   return *this;
 }
 
+MeshBuilder& MeshBuilder::SetDetailReach(float reach) {
+  detailReach_ = reach;
+  if (reach > 0) StartFar(reach);
+  return *this;
+}
+
+void MeshBuilder::StartFar(float from) {
+  if (!thinned_) far_ = mesh_;
+  farFrom_ = thinned_ ? std::min(farFrom_, from) : from;
+  thinned_ = true;
+}
+
 Vertex MeshBuilder::MakeVertex(const Vec3& worldPosition, const Vec3& normal) const {
   return Vertex{worldPosition, normal, color_, slot_, emission_};
 }
@@ -45,6 +57,8 @@ void MeshBuilder::Face(const Vec3* corners, int count, const Vec3& outward) {
   if (normal.SqrLength() == 0) return;  // degenerate
   bool flip = Vec3::Dot(normal, wantedNormal) < 0;
   if (flip) normal = -normal;
+  if (ToFar()) Polygon(far_, world, count, normal, flip);
+  if (farOnly_) return;
   bool cutting = count == 4 && cellSize_ > 0;
   if (cutting && !cut_) StartCells();
   Polygon(mesh_, world, count, normal, flip);
@@ -209,6 +223,8 @@ void MeshBuilder::FlatGlow(const Vec3& center, float radiusX, float radiusZ, int
   }
   Vec3 middle = transform_.TransformPoint(center);
   Vec3 up = transform_.TransformDirection({0, 1, 0}).Normalized();
+  if (ToFar()) Glow(far_, middle, rim.data(), segments, up);
+  if (farOnly_) return;
   Glow(mesh_, middle, rim.data(), segments, up);
   if (cut_) Glow(cells_, middle, rim.data(), segments, up);
 }
@@ -229,6 +245,9 @@ void MeshBuilder::Glow(Mesh& target, const Vec3& center, const Vec3* rim, int se
 }
 
 void MeshBuilder::Add(const Mesh& mesh) {
+  if (mesh.far()) StartFar(mesh.farFrom());
+  if (ToFar()) far_.Append(mesh.far() ? *mesh.far() : mesh, transform_);
+  if (farOnly_) return;
   if (mesh.cells() && !cut_) StartCells();
   mesh_.Append(mesh, transform_);
   if (cut_) cells_.Append(mesh.cells() ? *mesh.cells() : mesh, transform_);
@@ -237,6 +256,7 @@ void MeshBuilder::Add(const Mesh& mesh) {
 std::shared_ptr<const Mesh> MeshBuilder::Build() const {
   auto mesh = std::make_shared<Mesh>(mesh_);
   if (cut_) mesh->SetCells(std::make_shared<const Mesh>(cells_));
+  if (thinned_) mesh->SetFar(std::make_shared<const Mesh>(far_), farFrom_);
   return mesh;
 }
 

@@ -25,6 +25,14 @@ class MeshBuilder {
     cellSize_ = size;
     return *this;
   }
+  // Above zero, the faces made from now on are small details, left out of the mesh's far() copy that
+  // is drawn where the whole mesh lies farther than this from the camera (the nearest reach given).
+  MeshBuilder& SetDetailReach(float reach);
+  // While on, the faces made go into the far() copy only, standing in there for details left out.
+  MeshBuilder& SetFarOnly(bool farOnly) {
+    farOnly_ = farOnly;
+    return *this;
+  }
   const Mat4& transform() const { return transform_; }
 
   // A flat polygon of 3 or 4 corners facing outward (the side normal points to).
@@ -67,11 +75,20 @@ class MeshBuilder {
   void StartCells();
   // The quad of world corners into cells_, cut into cells of at most cellSize_ sharing their corners.
   void Cells(const Vec3* corners, const Vec3& normal, bool flip);
+  // From the first detail on, far_ follows mesh_ without the details; it is drawn from the nearest reach on.
+  void StartFar(float from);
+  // Where the faces made now go besides mesh_ and cells_: far_, once there are details, unless they are some.
+  bool ToFar() const { return thinned_ && detailReach_ <= 0; }
   Vertex MakeVertex(const Vec3& worldPosition, const Vec3& normal) const;
 
   Mesh mesh_;
   Mesh cells_;
   bool cut_ = false;
+  Mesh far_;
+  bool thinned_ = false;  // some details were made: far_ follows mesh_ without them
+  float detailReach_ = 0;
+  float farFrom_ = 0;
+  bool farOnly_ = false;
   Color color_ = Color::White();
   float slot_ = 0;
   float emission_ = 0;

@@ -221,6 +221,20 @@ TEST_F(FrameBuilderTest, CopiesThatLightsWorkedOutPerVertexReachAreDrawnCutIntoC
                                                                                 {{cube.get(), perVertex}, 2u}}));
 }
 
+TEST_F(FrameBuilderTest, AMeshWhollyBeyondItsDetailsReachIsDrawnAsItsFarCopy) {
+  engine::MeshBuilder b;
+  b.Box({0, 0, 0}, {1, 1, 1});
+  b.SetDetailReach(20).Box({0, 1, 0}, {0.2f, 0.2f, 0.2f});
+  std::shared_ptr<const engine::Mesh> detailed = b.Build();
+  Place(detailed, {0, 0, 10});
+  Place(detailed, {0, 0, 20.5f});  // its nearest part is still within reach
+  Place(detailed, {0, 0, 40});
+  engine::RenderFrame frame = Build();
+  std::map<const engine::Mesh*, size_t> copies;
+  for (const auto& batch : frame.views[0].batches) copies[batch.mesh.get()] += batch.instances.size();
+  EXPECT_EQ(copies, (std::map<const engine::Mesh*, size_t>{{detailed.get(), 2u}, {detailed->far().get(), 1u}}));
+}
+
 TEST_F(FrameBuilderTest, ParticlesGoOutInOneBatchPerBlendKindTheAlphaOnesFarthestFirst) {
   auto emitter = [](Vec3 at, engine::ParticleBlend blend, int count) {
     auto* system = GameObject::Create("Emitter")->AddComponent<engine::ParticleSystem>();

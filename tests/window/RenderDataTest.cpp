@@ -169,6 +169,32 @@ TEST(MeshBuilderTest, WhatIsBuiltAfterTheCellsStartAndWhatIsMergedKeepsItsCells)
   EXPECT_FLOAT_EQ(copy->cells()->bounds().center().z, 10);
 }
 
+TEST(MeshBuilderTest, TheFarCopyLeavesOutTheDetailsAndTakesTheirStandIns) {
+  MeshBuilder b;
+  b.Box({0, 0, 0}, {1, 1, 1});  // before any detail: in both
+  b.SetDetailReach(30).Cylinder({2, 0, 0}, 0.5f, 1, engine::Axis::X, 10);
+  b.SetDetailReach(20).Box({4, 0, 0}, {0.1f, 0.1f, 0.1f});         // the nearer reach counts
+  b.SetDetailReach(0).SetFarOnly(true).Box({2, 0, 0}, {1, 1, 1});  // stands in for the cylinder
+  b.SetFarOnly(false).Box({6, 0, 0}, {1, 1, 1});                   // after: in both
+  std::shared_ptr<const engine::Mesh> built = b.Build();
+  ASSERT_TRUE(built->far());
+  EXPECT_FLOAT_EQ(built->farFrom(), 20);
+  EXPECT_EQ(built->triangleCount(), 12u + 40u + 12u + 12u);
+  EXPECT_EQ(built->far()->triangleCount(), 12u + 12u + 12u);
+  EXPECT_FALSE(built->far()->far());
+  MeshBuilder merged;
+  merged.Box({0, 0, 0}, {1, 1, 1});
+  merged.Add(*built);
+  std::shared_ptr<const engine::Mesh> copy = merged.Build();
+  ASSERT_TRUE(copy->far());
+  EXPECT_FLOAT_EQ(copy->farFrom(), 20);
+  EXPECT_EQ(copy->far()->triangleCount(), 12u + built->far()->triangleCount());
+
+  MeshBuilder plain;
+  plain.Box({0, 0, 0}, {1, 1, 1});
+  EXPECT_FALSE(plain.Build()->far());
+}
+
 TEST(MeshBuilderTest, MergingThroughAMirrorKeepsFacesOutward) {
   MeshBuilder part;
   part.SetColor({1, 0, 0}).SetSlot(2).SetEmission(1);

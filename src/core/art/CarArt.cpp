@@ -20,14 +20,26 @@ struct CarShape {
 
 enum Slot { kBody = 0, kGlass = 1, kTrim = 2, kLamp = 3 };
 
+// How near a car's wheels are drawn round.
+constexpr float kRoundWheelReach = 50;
+
+// Round wheels near the camera; farther, where they are a few pixels under the body, blocks.
 void AddWheels(MeshBuilder& b, const CarShape& s) {
   b.SetSlot(kTrim).SetColor({0.12f, 0.12f, 0.13f});
   float axle = s.length * 0.34f;
+  b.SetDetailReach(kRoundWheelReach);
   for (float z : {-axle, axle}) {
     for (float side : {-1.0f, 1.0f}) {
       b.Cylinder({side * (s.width / 2 - 0.12f), s.wheelRadius, z}, s.wheelRadius, 0.26f, engine::Axis::X, 10);
     }
   }
+  b.SetDetailReach(0).SetFarOnly(true);
+  for (float z : {-axle, axle}) {
+    for (float side : {-1.0f, 1.0f}) {
+      b.Box({side * (s.width / 2 - 0.12f), s.wheelRadius, z}, {0.26f, s.wheelRadius * 1.8f, s.wheelRadius * 1.8f});
+    }
+  }
+  b.SetFarOnly(false);
 }
 
 void AddLamps(MeshBuilder& b, const CarShape& s) {

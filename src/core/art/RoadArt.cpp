@@ -36,6 +36,8 @@ constexpr float kSurfaceCell = 2.5f;
 constexpr float kWallCell = 4;
 // Walls are cut into cells only as high as the lamps' light shows on them.
 constexpr float kLitWallHeight = 24;
+// How near a tile's guard rail posts are drawn.
+constexpr float kPostReach = 40;
 // How far from the road's middle the lamps' light reaches the ground.
 constexpr float kLitGroundHalfWidth = 32;
 
@@ -111,8 +113,10 @@ void AddGuardRails(MeshBuilder& b) {
     float x = side * (RoadArt::kRoadHalfWidth + 0.6f);
     b.SetCellSize(kSurfaceCell).SetColor({0.72f, 0.74f, 0.76f});
     b.Box({x, 0.7f, RoadArt::kTileLength / 2}, {0.08f, 0.3f, RoadArt::kTileLength});
-    b.SetCellSize(0).SetColor({0.45f, 0.46f, 0.48f});
+    // The posts are a pixel wide from half a tile away: farther tiles leave them out.
+    b.SetCellSize(0).SetColor({0.45f, 0.46f, 0.48f}).SetDetailReach(kPostReach);
     for (float z = 2; z < RoadArt::kTileLength; z += 4) b.Box({x + side * 0.1f, 0.4f, z}, {0.12f, 0.8f, 0.12f});
+    b.SetDetailReach(0);
   }
 }
 
