@@ -13,10 +13,10 @@ namespace engine {
 namespace {
 
 // The mesh shader comes in one variant per number of local lights worked out per vertex and per pixel
-// (VERTEX_LIGHTS and PIXEL_LIGHTS, set in front), unrolled: a software rasteriser runs every step of a
-// loop for every pixel, so a pixel pays only for the per-pixel lights that reach its object. The ambient
-// light, the sun and the per-vertex lights are worked out per vertex (faces are flat, so the first two
-// lose nothing) and fog from the interpolated offset to the camera.
+// (VERTEX_LIGHTS and PIXEL_LIGHTS, set in front), with and without fog (FOG), unrolled: a software rasteriser runs
+// every step of a loop for every pixel, so a pixel pays only for the per-pixel lights that reach its object. The
+// ambient light, the sun and the per-vertex lights are worked out per vertex (faces are flat, so the first two lose
+// nothing) and fog from the interpolated offset to the camera.
 const char* kLocalLight = R"(
 // What a point or spot light adds at a point (an offset from the camera) facing n. position: from the
 // camera, w 1 / range; direction: where a spot points, w the cosine where its edge starts; color: w 1 / the
@@ -84,7 +84,9 @@ void main() {
 )";
 
 const char* kMeshFragment = R"(
+#if PIXEL_LIGHTS > 0 || FOG
 in vec3 vView;
+#endif
 in vec4 vLit;
 in float vEmission;
 #if PIXEL_LIGHTS > 0
@@ -94,8 +96,10 @@ uniform vec4 uPixelLightPosition[PIXEL_LIGHTS];
 uniform vec4 uPixelLightDirection[PIXEL_LIGHTS];
 uniform vec4 uPixelLightColor[PIXEL_LIGHTS];
 #endif
+#if FOG
 uniform vec3 uFogColor;
-uniform vec2 uFog;  // distance to fog amount: scale and offset (zero without fog)
+uniform vec2 uFog;  // distance to fog amount: scale and offset
+#endif
 out vec4 fragColor;
 void main() {
   vec3 color = vLit.rgb;
@@ -106,9 +110,13 @@ void main() {
   }
   color += vUnlit * light;
 #endif
+#if FOG
   float squared = dot(vView, vView);
   float f = clamp(squared * inversesqrt(max(squared, 1e-8)) * uFog.x + uFog.y, 0.0, 1.0);
   fragColor = vec4(mix(color, uFogColor, mix(f, f * f, vEmission)), vLit.a);  // glowing things shine further
+#else
+  fragColor = vec4(color, vLit.a);
+#endif
 }
 )";
 
@@ -145,9 +153,9 @@ static_assert(sizeof(InstanceData) == kInstanceFloats * sizeof(float), "instance
 void SetVec3(GLint location, const Vec3& v) { glUniform3f(location, v.x, v.y, v.z); }
 void SetColor(GLint location, const Color& c) { glUniform3f(location, c.r, c.g, c.b); }
 
-std::string WithLightCounts(const char* source, GlSceneRenderer::LightCounts counts) {
-  return "#version 330 core\n#define VERTEX_LIGHTS " + std::to_string(counts.perVertex) + "\n#define PIXEL_LIGHTS " +
-         std::to_string(counts.perPixel) + "\n" + kLocalLight + source;
+std::string ForVariant(const char* source, GlSceneRenderer::MeshVariant variant) {
+  return "#version 330 core\n#define VERTEX_LIGHTS " + std::to_string(variant.perVertex) + "\n#define PIXEL_LIGHTS " +
+         std::to_string(variant.perPixel) + "\n#define FOG " + (variant.fog ? "1" : "0") + "\n" + kLocalLight + source;
 }
 
 // Local lights are given in the game's units, where 10 is a car's headlight.
@@ -168,13 +176,13 @@ GlSceneRenderer::~GlSceneRenderer() {
   glDeleteVertexArrays(1, &skyVao_);
 }
 
-const GlProgram& GlSceneRenderer::MeshProgram(LightCounts counts) {
-  std::unique_ptr<GlProgram>& program = meshPrograms_[counts.index()];
+const GlProgram& GlSceneRenderer::MeshProgram(MeshVariant variant) {
+  std::unique_ptr<GlProgram>& program = meshPrograms_[variant.index()];
   if (!program) {
-    program = std::make_unique<GlProgram>(WithLightCounts(kMeshVertex, counts).c_str(),
-                                          WithLightCounts(kMeshFragment, counts).c_str(),
-                                          "mesh with " + std::to_string(counts.perVertex) + " vertex and " +
-                                              std::to_string(counts.perPixel) + " pixel lights");
+    program = std::make_unique<GlProgram>(
+        ForVariant(kMeshVertex, variant).c_str(), ForVariant(kMeshFragment, variant).c_str(),
+        "mesh with " + std::to_string(variant.perVertex) + " vertex and " + std::to_string(variant.perPixel) +
+            " pixel lights" + (variant.fog ? "" : ", no fog"));
   }
   return *program;
 }
@@ -287,12 +295,12 @@ void GlSceneRenderer::DrawBatches(const RenderFrame& frame, const CameraView& vi
   size_t first = 0;
   for (const auto& batch : view.batches) {
     uint32_t vertexLights = batch.lights & perVertex, pixelLights = batch.lights & ~perVertex;
-    LightCounts counts{std::popcount(vertexLights), std::popcount(pixelLights)};
-    const GlProgram& program = MeshProgram(counts);
+    MeshVariant variant{std::popcount(vertexLights), std::popcount(pixelLights), frame.atmosphere.fog};
+    const GlProgram& program = MeshProgram(variant);
     if (batch.translucent == translucent && program.valid()) {
-      if (counts.index() != current) {
+      if (variant.index() != current) {
         program.Use();
-        current = counts.index();
+        current = variant.index();
         if (!viewSet[current]) SetView(program, frame, view);
         viewSet[current] = true;
       }

@@ -23,7 +23,9 @@ class GlSceneRenderer {
   GlSceneRenderer(const GlSceneRenderer&) = delete;
   GlSceneRenderer& operator=(const GlSceneRenderer&) = delete;
 
-  bool valid() const { return meshPrograms_[0]->valid() && skyProgram_.valid() && particles_.valid(); }
+  bool valid() const {
+    return meshPrograms_[MeshVariant{}.index()]->valid() && skyProgram_.valid() && particles_.valid();
+  }
   // What the picture must be filled with before Draw: the horizon's colour (the sky is drawn only
   // above the horizon), or black when no camera sees anything.
   static Color Background(const RenderFrame& frame);
@@ -33,18 +35,20 @@ class GlSceneRenderer {
   int lastDrawCalls() const { return drawCalls_; }
 
   // How many of the local lights that reach a batch are worked out per vertex and per pixel.
-  struct LightCounts {
+  // What a mesh program is compiled for: its counts of local lights and whether it fogs.
+  struct MeshVariant {
     int perVertex = 0;
     int perPixel = 0;
-    int index() const { return perVertex * (RenderFrame::kMaxLights + 1) + perPixel; }
+    bool fog = true;
+    int index() const { return (perVertex * (RenderFrame::kMaxLights + 1) + perPixel) * 2 + (fog ? 1 : 0); }
   };
 
  private:
-  static constexpr int kProgramCount = (RenderFrame::kMaxLights + 1) * (RenderFrame::kMaxLights + 1);
+  static constexpr int kProgramCount = (RenderFrame::kMaxLights + 1) * (RenderFrame::kMaxLights + 1) * 2;
 
   void DrawSky(const Atmosphere& atmosphere, const CameraView& view);
   // The mesh program for a number of local lights, compiled when first needed.
-  const GlProgram& MeshProgram(LightCounts counts);
+  const GlProgram& MeshProgram(MeshVariant variant);
   void SetView(const GlProgram& program, const RenderFrame& frame, const CameraView& view);
   // The lights of the mask into the program's uniform arrays named uniformPrefix + Position, Direction, Color.
   void SetLights(const GlProgram& program, const RenderFrame& frame, const CameraView& view, uint32_t lights,

@@ -24,9 +24,7 @@ engine::Atmosphere GarageArt::Room() {
   room.skyColor = {0.05f, 0.06f, 0.09f};
   room.horizonColor = {0.12f, 0.14f, 0.19f};
   room.ambientLight = {0.35f, 0.36f, 0.42f};
-  room.fog = true;
-  room.fogColor = {0.06f, 0.07f, 0.1f};
-  room.fogStartDistance = 10;
-  room.fogEndDistance = 40;
+  // No fog: the floor ends fourteen metres out, where fog would barely have begun to tint its dark colour.
+  room.fog = false;
   return room;
 }
