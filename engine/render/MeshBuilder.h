@@ -28,7 +28,8 @@ class MeshBuilder {
   // Above zero, the faces made from now on are small details, left out of the mesh's far() copy that
   // is drawn where the whole mesh lies farther than this from the camera (the nearest reach given).
   MeshBuilder& SetDetailReach(float reach);
-  // While on, the faces made go into the far() copy only, standing in there for details left out.
+  // While on, the faces made go into the far() copy only, standing in there for the details made before (with no
+  // details yet there is no far copy, and they go nowhere).
   MeshBuilder& SetFarOnly(bool farOnly) {
     farOnly_ = farOnly;
     return *this;

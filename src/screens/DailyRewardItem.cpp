@@ -9,14 +9,6 @@
 
 namespace Orvane {
 
-namespace {
-
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-  if (text) text->text = value;
-}
-
-}  // namespace
-
 void DailyRewardItem::BindParts(const ScreenParts& parts) {
   Name = parts.Get<engine::Text>("Name");
   TodayName = parts.Get<engine::Text>("Today/TodayName");
@@ -34,14 +26,14 @@ void DailyRewardItem::BindParts(const ScreenParts& parts) {
 }
 
 void DailyRewardItem::SetUp(const RewardModel& reward, int curDay) {
-  SetText(Name, std::to_string(reward.ID));
-  SetText(TodayName, std::to_string(reward.ID));
+  Helpers::SetText(Name, std::to_string(reward.ID));
+  Helpers::SetText(TodayName, std::to_string(reward.ID));
   Helpers::SetActive(Tick, reward.ID < curDay);
   Helpers::SetActive(Today, reward.ID == curDay);
   if (reward.Type == REWARD_TYPE::CASH || reward.Type == REWARD_TYPE::GOLD) {
     Helpers::SetActive(Thumb, true);
     Helpers::SetActive(Icon, true);
-    SetText(Value, NumberHelper::ConvertToString(reward.Value));
+    Helpers::SetText(Value, NumberHelper::ConvertToString(reward.Value));
     if (Thumb) {
       Thumb->sprite = reward.Thumb;
       Thumb->SetNativeSize();
@@ -68,9 +60,9 @@ void DailyRewardItem::ShowBike(const RewardModel& reward) {
     Thumb->SetNativeSize();
     Thumb->transform().localScale = {0.6f, 0.6f, 0.6f};
   }
-  SetText(txtBikeName, bike->Name);
-  SetText(txtBikeClass, std::string(EnumName(bike->Class)));
-  SetText(txtBikeSpeedBase, std::to_string(bike->SpeedBase));
+  Helpers::SetText(txtBikeName, bike->Name);
+  Helpers::SetText(txtBikeClass, std::string(EnumName(bike->Class)));
+  Helpers::SetText(txtBikeSpeedBase, std::to_string(bike->SpeedBase));
   if (stars) stars->SetStars(bike->Star);
 }
 

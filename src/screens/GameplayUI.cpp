@@ -7,6 +7,7 @@
 #include "core/data/DataManager.h"
 #include "core/ui/FillTween.h"
 #include "core/ui/GameStateManager.h"
+#include "core/ui/Helpers.h"
 #include "core/ui/NumberText.h"
 #include "core/ui/ScoreAddUISpawner.h"
 #include "core/ui/ScoreNearMiss.h"
@@ -32,14 +33,6 @@
 namespace Orvane {
 
 namespace {
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool on) {
-  if (engine::GameObject* o = object.Get()) o->SetActive(on);
-}
-
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-  if (engine::Text* t = text.Get()) t->text = value;
-}
 
 void PlaySound(Sound sound) {
   if (SoundController* sounds = SoundController::Instance()) sounds->PlaySound(sound);
@@ -82,9 +75,9 @@ void GameplayUI::SetUIStart() {
   if (ingameCal) ingameCal->SetHud(this);
   bikeInput = engine::Ref<InputController>(InputController::Instance());
   isOutChallenge = false;
-  SetShown(TransWin, false);
-  SetShown(TransLose, false);
-  SetShown(TransBreak, false);
+  Helpers::SetActive(TransWin, false);
+  Helpers::SetActive(TransLose, false);
+  Helpers::SetActive(TransBreak, false);
   ShowOppoLane(false);
   ShowHighSpeed(false);
   ShowCombo(false);
@@ -95,14 +88,14 @@ void GameplayUI::SetUIStart() {
   if (engine::Slider* progress = misFill.Get()) progress->SetValueWithoutNotify(0);
   const LevelModel* level = ingameCal ? ingameCal->LevelCal : nullptr;
   if (level) {
-    SetText(txtMissionName, level->Name);
-    SetText(txtMissionNameChallenge, level->Name);
+    Helpers::SetText(txtMissionName, level->Name);
+    Helpers::SetText(txtMissionNameChallenge, level->Name);
     MODE_TYPE mode = level->Mode;
-    SetShown(TransProgress, IsMissionMode(mode));
-    SetShown(TransRemain, IsMissionMode(mode));
-    SetShown(TransScore, !IsMissionMode(mode) && mode != MODE_TYPE::RELAX);
+    Helpers::SetActive(TransProgress, IsMissionMode(mode));
+    Helpers::SetActive(TransRemain, IsMissionMode(mode));
+    Helpers::SetActive(TransScore, !IsMissionMode(mode) && mode != MODE_TYPE::RELAX);
   }
-  SetShown(TransTimeLeft, false);
+  Helpers::SetActive(TransTimeLeft, false);
   if (GameStateManager* states = GameStateManager::Instance()) states->ChangeGameState(GAME_STATE::Ingame);
 }
 
@@ -126,8 +119,8 @@ void GameplayUI::SetMissionName() {
   if (!level) return;
   std::string mission = MissionText(*level);
   if (mission.empty()) return;
-  SetText(txtMissionName, mission);
-  SetText(txtMissionNameChallenge, mission);
+  Helpers::SetText(txtMissionName, mission);
+  Helpers::SetText(txtMissionNameChallenge, mission);
 }
 
 void GameplayUI::SetMusicIngame() {
@@ -140,8 +133,8 @@ void GameplayUI::SetMusicIngame() {
 }
 
 void GameplayUI::HideAllTut() {
-  SetShown(TransTutGas, false);
-  SetShown(TransTutHighSpeed, false);
+  Helpers::SetActive(TransTutGas, false);
+  Helpers::SetActive(TransTutHighSpeed, false);
 }
 
 void GameplayUI::ShowPauseButton(bool show) {
@@ -197,7 +190,7 @@ void GameplayUI::ShowIngameAnim(bool play) {
 }
 
 void GameplayUI::OnBreak(bool isBrake) {
-  SetShown(TransBreak, isBrake);
+  Helpers::SetActive(TransBreak, isBrake);
   ShowPauseButton(!isBrake);
 }
 
@@ -210,12 +203,12 @@ void GameplayUI::AnimResume() {
 }
 
 void GameplayUI::ShowWin() {
-  SetShown(TransWin, true);
+  Helpers::SetActive(TransWin, true);
   if (AniMissionWin) AniMissionWin->Play(result);
 }
 
 void GameplayUI::ShowLose() {
-  SetShown(TransLose, true);
+  Helpers::SetActive(TransLose, true);
   if (AniMissionLose) AniMissionLose->Play(result);
 }
 
@@ -272,17 +265,17 @@ void GameplayUI::FixedUpdate() {
     misFill->SetValueWithoutNotify(calculator->distanceCur / level->LevelDistance);
   }
   std::string remaining = RemainingText(*level, *calculator);
-  if (!remaining.empty()) SetText(txtRemaining, remaining);
+  if (!remaining.empty()) Helpers::SetText(txtRemaining, remaining);
 }
 
 void GameplayUI::UpdateTexts(const IngameCalculator& calculator) {
-  SetText(txtDSpeed, std::to_string(calculator.SpeedShown()));
-  SetText(txtHighSpeed, NumberText::Fixed(calculator.timeHighSpeed, 1));
-  SetText(txtOppoLane, NumberText::Fixed(calculator.TimeOppoLane, 1));
-  SetText(txtCurDis, NumberText::Fixed(calculator.distanceCur, 2) + "km");
-  SetText(txtTimeLeft, NumberText::Fixed(calculator.timeLeft, 1));
-  SetText(txtCombo, std::to_string(calculator.comboCount));
-  SetText(txtScore, Whole(calculator.score));
+  Helpers::SetText(txtDSpeed, std::to_string(calculator.SpeedShown()));
+  Helpers::SetText(txtHighSpeed, NumberText::Fixed(calculator.timeHighSpeed, 1));
+  Helpers::SetText(txtOppoLane, NumberText::Fixed(calculator.TimeOppoLane, 1));
+  Helpers::SetText(txtCurDis, NumberText::Fixed(calculator.distanceCur, 2) + "km");
+  Helpers::SetText(txtTimeLeft, NumberText::Fixed(calculator.timeLeft, 1));
+  Helpers::SetText(txtCombo, std::to_string(calculator.comboCount));
+  Helpers::SetText(txtScore, Whole(calculator.score));
 }
 
 std::string GameplayUI::RemainingText(const LevelModel& level, const IngameCalculator& calculator) {
@@ -312,7 +305,7 @@ void GameplayUI::UpdateNeedle(float speed) {
 }
 
 void GameplayUI::ShowHighSpeed(bool show) {
-  SetShown(TransHighSpeed, show);
+  Helpers::SetActive(TransHighSpeed, show);
   if (!show || !_player || _player->isShowTutHighSpeed) return;
   StartRoutine(TutHighSpeed());
   _player->isShowTutHighSpeed = true;
@@ -322,7 +315,7 @@ void GameplayUI::ShowHighSpeed(bool show) {
 
 engine::Routine GameplayUI::TutHighSpeed() {
   FirebaseLogger::RegularEvent("Tutorial_HighSpeed");
-  SetShown(TransTutHighSpeed, true);
+  Helpers::SetActive(TransTutHighSpeed, true);
   if (TransTutHighSpeed) {
     if (auto* hint = TransTutHighSpeed->GetComponent<engine::TweenAnimation>()) hint->Restart();
   }
@@ -341,7 +334,7 @@ engine::Routine GameplayUI::LogAfterRealtime(std::string event, float seconds) {
 engine::Routine GameplayUI::OnTutGas() {
   co_await engine::WaitForSeconds{3};
   FirebaseLogger::RegularEvent("Tutorial_Gas");
-  SetShown(TransTutGas, true);
+  Helpers::SetActive(TransTutGas, true);
   if (TransTutGas) {
     if (auto* hint = TransTutGas->GetComponent<engine::TweenAnimation>()) hint->Restart();
   }
@@ -349,13 +342,14 @@ engine::Routine GameplayUI::OnTutGas() {
   HideAllTut();
 }
 
-void GameplayUI::ShowOppoLane(bool show) { SetShown(TransOppoLane, show); }
+void GameplayUI::ShowOppoLane(bool show) { Helpers::SetActive(TransOppoLane, show); }
 
-void GameplayUI::ShowCombo(bool show) { SetShown(TransCombo, show); }
+void GameplayUI::ShowCombo(bool show) { Helpers::SetActive(TransCombo, show); }
 
 void GameplayUI::SetBoostScore(int lv) {
-  for (auto& marker : TransBoost) SetShown(marker, false);
-  if (lv >= 1 && lv <= static_cast<int>(TransBoost.size())) SetShown(TransBoost[static_cast<size_t>(lv - 1)], true);
+  for (auto& marker : TransBoost) Helpers::SetActive(marker, false);
+  if (lv >= 1 && lv <= static_cast<int>(TransBoost.size()))
+    Helpers::SetActive(TransBoost[static_cast<size_t>(lv - 1)], true);
 }
 
 void GameplayUI::CountDownCombo() {
@@ -383,7 +377,7 @@ void GameplayUI::SpawnTextUI(int dirIndex) { SpawnLabel(dirIndex, "+Near Miss", 
 
 void GameplayUI::ParticleCompleteMission() {
   if (ParComplete) ParComplete->Play();
-  SetText(txtMissionName, "Go to destination!");
+  Helpers::SetText(txtMissionName, "Go to destination!");
   PlaySound(Sound::Finish_Task);
 }
 

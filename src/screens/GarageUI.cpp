@@ -3,6 +3,7 @@
 #include "core/data/BikeModel.h"
 #include "core/data/CustomModel.h"
 #include "core/data/DataManager.h"
+#include "core/ui/Helpers.h"
 #include "core/ui/NumberHelper.h"
 #include "core/ui/ScreenParts.h"
 #include "core/ui/UIManager.h"
@@ -22,14 +23,6 @@
 namespace Orvane {
 
 namespace {
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-void SetShown(const engine::Ref<engine::Button>& button, bool shown) {
-  if (button) button->gameObject()->SetActive(shown);
-}
 
 void Tint(const engine::Ref<engine::Image>& image, const engine::Color& color) {
   if (image) image->color = color;
@@ -59,8 +52,8 @@ void GarageUI::SetupButtons() {
 void GarageUI::OnEnable() {
   PopupBase::OnEnable();
   if (auto* group = GetComponent<engine::CanvasGroup>()) group->alpha = 0;
-  SetShown(btnBuy, false);
-  SetShown(btnRace, true);
+  Helpers::SetActive(btnBuy, false);
+  Helpers::SetActive(btnRace, true);
 }
 
 void GarageUI::FadeIn(std::function<void()> onFaded) {
@@ -95,8 +88,8 @@ void GarageUI::TintTabs(bool paint) {
   Tint(icGlove, paint ? selected : normal);
   Tint(icColor, paint ? normal : selected);
   Tint(bgGlove, paint ? normal : selected);
-  SetShown(paintTab, paint);
-  SetShown(gloveTab, !paint);
+  Helpers::SetActive(paintTab, paint);
+  Helpers::SetActive(gloveTab, !paint);
 }
 
 void GarageUI::OnPaintTab() {
@@ -107,8 +100,8 @@ void GarageUI::OnPaintTab() {
   const BikeModel* bike = manager ? manager->CurrentBike() : nullptr;
   if (colorPicker && bike) colorPicker->SetIconPicker(bike->CurrentColorHex);
   TintTabs(true);
-  SetShown(btnBuy, false);
-  SetShown(btnRace, true);
+  Helpers::SetActive(btnBuy, false);
+  Helpers::SetActive(btnRace, true);
 }
 
 void GarageUI::OnGloveTab() {
@@ -150,8 +143,8 @@ void GarageUI::InitGlove(int glove) {
 
 void GarageUI::SetActiveButton(bool owned) {
   if (currentState == STATE_CUSTOMIZE::NONE) return;
-  SetShown(btnBuy, !owned);
-  SetShown(btnRace, owned);
+  Helpers::SetActive(btnBuy, !owned);
+  Helpers::SetActive(btnRace, owned);
   if (!owned) {
     DataManager* manager = data();
     if (currentState == STATE_CUSTOMIZE::COLOR) {
@@ -212,8 +205,8 @@ void GarageUI::BuyPaint() {
 
 void GarageUI::BoughtSuccess() {
   if (DataManager* manager = data()) manager->Save();
-  SetShown(btnBuy, false);
-  SetShown(btnRace, true);
+  Helpers::SetActive(btnBuy, false);
+  Helpers::SetActive(btnRace, true);
   if (CurrencyManager* currencies = CurrencyManager::Instance()) currencies->ChangeCur(CURRENCY_TYPE::CASH, 0, false);
 }
 
@@ -233,17 +226,17 @@ void GarageUI::OnRace() {
   });
 }
 
-void GarageUI::showTutGlove() { SetShown(tutGlove, true); }
+void GarageUI::showTutGlove() { Helpers::SetActive(tutGlove, true); }
 
 void GarageUI::tutGloveClick() {
   if (!tutGlove || !tutGlove->activeInHierarchy()) return;
-  SetShown(tutRaceGlove, true);
-  SetShown(tutGlove, false);
+  Helpers::SetActive(tutRaceGlove, true);
+  Helpers::SetActive(tutGlove, false);
 }
 
 void GarageUI::HideTutGlove(bool) {
-  SetShown(tutGlove, false);
-  SetShown(tutRaceGlove, false);
+  Helpers::SetActive(tutGlove, false);
+  Helpers::SetActive(tutRaceGlove, false);
 }
 
 void GarageUI::BindParts(const ScreenParts& parts) {

@@ -28,14 +28,6 @@
 
 namespace Orvane {
 
-namespace {
-
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-  if (text) text->text = value;
-}
-
-}  // namespace
-
 void MenuMainUI::SetupButtons() {
   PopupBase::SetupButtons();
   ScreenButtons::OnClick(btnSpin.Get(), this, &MenuMainUI::OnSpin);
@@ -135,12 +127,12 @@ void MenuMainUI::SetInfoBike(int bikeID) {
   DataManager* manager = data();
   const BikeModel* bike = manager ? manager->GetBike(bikeID, 0) : nullptr;
   if (!bike) return;
-  SetText(classBike, std::string(EnumName(bike->Class)));
-  SetText(nameBike, bike->Name);
-  SetText(speedBike, std::to_string(UpgradeBikeManager::CurBikeFactor(*bike, UPGRADE_TYPE::MaxSpeed)));
-  SetText(power, std::to_string(UpgradeBikeManager::CurBikeFactor(*bike, UPGRADE_TYPE::Power)));
-  SetText(handling, std::to_string(UpgradeBikeManager::CurBikeFactor(*bike, UPGRADE_TYPE::Handling)));
-  SetText(brake, std::to_string(UpgradeBikeManager::CurBikeFactor(*bike, UPGRADE_TYPE::Brake)));
+  Helpers::SetText(classBike, std::string(EnumName(bike->Class)));
+  Helpers::SetText(nameBike, bike->Name);
+  Helpers::SetText(speedBike, std::to_string(UpgradeBikeManager::CurBikeFactor(*bike, UPGRADE_TYPE::MaxSpeed)));
+  Helpers::SetText(power, std::to_string(UpgradeBikeManager::CurBikeFactor(*bike, UPGRADE_TYPE::Power)));
+  Helpers::SetText(handling, std::to_string(UpgradeBikeManager::CurBikeFactor(*bike, UPGRADE_TYPE::Handling)));
+  Helpers::SetText(brake, std::to_string(UpgradeBikeManager::CurBikeFactor(*bike, UPGRADE_TYPE::Brake)));
   GarageScreens::ShowStars(listStar, bike->Star, colorStar);
 }
 
@@ -155,7 +147,7 @@ void MenuMainUI::SetActiveButton(int bikeID) {
     Helpers::SetActive(levelRequire, false);
     return;
   }
-  SetText(price, NumberHelper::ConvertToString(bike->Price));
+  Helpers::SetText(price, NumberHelper::ConvertToString(bike->Price));
   if (bike->UnlockType == CURRENCY_TYPE::GOLD || bike->UnlockType == CURRENCY_TYPE::CASH) {
     Helpers::SetActive(icGem, bike->UnlockType == CURRENCY_TYPE::GOLD);
     Helpers::SetActive(icGold, bike->UnlockType == CURRENCY_TYPE::CASH);
@@ -163,7 +155,7 @@ void MenuMainUI::SetActiveButton(int bikeID) {
   const int required = bike->UserLevelRequire;
   const bool badge = required > 0 && manager->playerModel().playerExpLv < required;
   Helpers::SetActive(levelRequire, badge);
-  if (badge) SetText(txtLevelRequire, "Require Level " + std::to_string(required));
+  if (badge) Helpers::SetText(txtLevelRequire, "Require Level " + std::to_string(required));
 }
 
 void MenuMainUI::OnBuy() {

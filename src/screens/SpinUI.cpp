@@ -7,6 +7,7 @@
 #include "core/audio/SoundController.h"
 #include "core/data/DataManager.h"
 #include "core/data/GameCatalogue.h"
+#include "core/ui/Helpers.h"
 #include "core/ui/ScreenParts.h"
 #include "core/ui/UIManager.h"
 #include "engine/core/Engine.h"
@@ -26,10 +27,6 @@ namespace {
 
 void Play(Sound sound) {
   if (SoundController* sounds = SoundController::Instance()) sounds->PlaySound(sound);
-}
-
-void SetShown(const engine::Ref<engine::Button>& button, bool shown) {
-  if (button) button->gameObject()->SetActive(shown);
 }
 
 float CardX(const engine::Ref<engine::RectTransform>& card) { return card ? card->anchoredPosition().x : 0; }
@@ -78,8 +75,8 @@ void SpinUI::OnDestroy() {
 
 void SpinUI::UpdateBtn() {
   const bool usedToday = _player && _player->isDailySpin;
-  SetShown(btnSpin, !usedToday);
-  SetShown(btnAds, usedToday);
+  Helpers::SetActive(btnSpin, !usedToday);
+  Helpers::SetActive(btnAds, usedToday);
 }
 
 void SpinUI::ButtonInteract(bool active) {
@@ -108,7 +105,7 @@ void SpinUI::OnClickInfoSpin() {
 }
 
 void SpinUI::StartSpin() {
-  SetShown(btnClose, false);
+  Helpers::SetActive(btnClose, false);
   if (isSpinning) return;
   isSpinning = true;
   ButtonInteract(false);
@@ -174,7 +171,7 @@ engine::Routine SpinUI::StopAndAward() {
   if (!selected) {
     engine::Log::Error("Failed to find selected reward data!");
     if (ReceiveUI* receive = ui ? ui->GetUI<ReceiveUI>() : nullptr) receive->ShowEmpty();
-    SetShown(btnClose, true);
+    Helpers::SetActive(btnClose, true);
     freeSpinRunning_ = false;
     co_return;
   }
@@ -189,7 +186,7 @@ engine::Routine SpinUI::StopAndAward() {
   freeSpinRunning_ = false;
   if (ui) ui->ShowReward(prize);
   if (SpinAnim) SpinAnim->Play("SpinRun");
-  SetShown(btnClose, true);
+  Helpers::SetActive(btnClose, true);
   if (manager) manager->Save();
   if (firstSpin && ChangeFirst(REWARD_TYPE::GLOVE, REWARD_TYPE::CASH)) BuildCards();
   if (prize.Type == REWARD_TYPE::BIKE && ChangeFirst(REWARD_TYPE::BIKE, REWARD_TYPE::GOLD)) BuildCards();
@@ -243,7 +240,7 @@ void SpinUI::StopSpin() {
   if (!engine::Engine::TryCurrent()) return;
   KillCardTweens();
   ButtonInteract(true);
-  SetShown(btnClose, true);
+  Helpers::SetActive(btnClose, true);
 }
 
 void SpinUI::OnClose() {

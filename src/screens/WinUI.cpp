@@ -1,6 +1,7 @@
 #include "screens/WinUI.h"
 
 #include "core/data/DataManager.h"
+#include "core/ui/Helpers.h"
 #include "core/ui/NumberText.h"
 #include "core/ui/ScreenParts.h"
 #include "ride/LevelController.h"
@@ -10,14 +11,6 @@
 #include "screens/IngameAnim.h"
 
 namespace Orvane {
-
-namespace {
-
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-  if (engine::Text* t = text.Get()) t->text = value;
-}
-
-}  // namespace
 
 void WinUI::OnEnable() {
   RideResultScreen::OnEnable();
@@ -29,20 +22,20 @@ void WinUI::SetStartUI() {
   IngameCal = engine::Ref<IngameCalculator>(IngameCalculator::Instance());
   const IngameCalculator* calculator = IngameCal.Get();
   LevelRewardCalculator* rewards = LevelRewardCalculator::Instance();
-  if (DataManager* manager = data()) SetText(TxtLevel, std::to_string(manager->playerModel().playerExpLv));
+  if (DataManager* manager = data()) Helpers::SetText(TxtLevel, std::to_string(manager->playerModel().playerExpLv));
   if (calculator) {
-    SetText(TxtScore, NumberText::Fixed(calculator->score, 0));
-    SetText(TxtDistance, NumberText::Fixed(calculator->distanceCur, 2) + " km");
-    SetText(TxtOvertake, std::to_string(calculator->totalNearMissCount));
-    SetText(TxtHighSpeed, NumberText::Fixed(calculator->totalTimeHighSpeed, 0) + " s");
-    SetText(TxtOppoDir, NumberText::Fixed(calculator->totalTimeOppoLane, 0) + " s");
+    Helpers::SetText(TxtScore, NumberText::Fixed(calculator->score, 0));
+    Helpers::SetText(TxtDistance, NumberText::Fixed(calculator->distanceCur, 2) + " km");
+    Helpers::SetText(TxtOvertake, std::to_string(calculator->totalNearMissCount));
+    Helpers::SetText(TxtHighSpeed, NumberText::Fixed(calculator->totalTimeHighSpeed, 0) + " s");
+    Helpers::SetText(TxtOppoDir, NumberText::Fixed(calculator->totalTimeOppoLane, 0) + " s");
   }
   if (rewards) {
-    SetText(TxtDistanceCash, NumberText::Grouped(rewards->cashDistance));
-    SetText(TxtOvertakeCash, NumberText::Grouped(rewards->cashNearMiss));
-    SetText(TxtHighSpeedCash, NumberText::Grouped(rewards->cashHighSpeed));
-    SetText(TxtOppoDirCash, NumberText::Grouped(rewards->cashOppoLane));
-    SetText(TxtTotal, NumberText::Grouped(rewards->cashTotal));
+    Helpers::SetText(TxtDistanceCash, NumberText::Grouped(rewards->cashDistance));
+    Helpers::SetText(TxtOvertakeCash, NumberText::Grouped(rewards->cashNearMiss));
+    Helpers::SetText(TxtHighSpeedCash, NumberText::Grouped(rewards->cashHighSpeed));
+    Helpers::SetText(TxtOppoDirCash, NumberText::Grouped(rewards->cashOppoLane));
+    Helpers::SetText(TxtTotal, NumberText::Grouped(rewards->cashTotal));
   }
 }
 

@@ -34,8 +34,8 @@ class GlSceneRenderer {
   void Draw(const RenderFrame& frame);
   int lastDrawCalls() const { return drawCalls_; }
 
-  // How many of the local lights that reach a batch are worked out per vertex and per pixel.
-  // What a mesh program is compiled for: its counts of local lights and whether it fogs.
+  // What a mesh program is compiled for: how many of the local lights that reach a batch are worked out per vertex
+  // and per pixel, and whether it fogs.
   struct MeshVariant {
     int perVertex = 0;
     int perPixel = 0;
@@ -47,7 +47,7 @@ class GlSceneRenderer {
   static constexpr int kProgramCount = (RenderFrame::kMaxLights + 1) * (RenderFrame::kMaxLights + 1) * 2;
 
   void DrawSky(const Atmosphere& atmosphere, const CameraView& view);
-  // The mesh program for a number of local lights, compiled when first needed.
+  // The mesh program of a variant, compiled when first needed.
   const GlProgram& MeshProgram(MeshVariant variant);
   void SetView(const GlProgram& program, const RenderFrame& frame, const CameraView& view);
   // The lights of the mask into the program's uniform arrays named uniformPrefix + Position, Direction, Color.

@@ -12,8 +12,13 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 
 namespace Orvane {
+
+void Helpers::SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
+  if (text) text->text = value;
+}
 
 engine::RectTransform* Helpers::RectOf(engine::GameObject* object) {
   return object ? object->GetComponent<engine::RectTransform>() : nullptr;

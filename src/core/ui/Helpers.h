@@ -15,6 +15,7 @@
 namespace engine {
 class RectTransform;
 class ScrollRect;
+class Text;
 }  // namespace engine
 
 namespace Orvane {
@@ -31,6 +32,9 @@ class Helpers {
   static void SetActive(const engine::Ref<T>& part, bool active) {
     if (part) part->gameObject()->SetActive(active);
   }
+
+  // Sets the text of a label that may be missing.
+  static void SetText(const engine::Ref<engine::Text>& text, const std::string& value);
 
   // The rectangle of an object that may be missing.
   static engine::RectTransform* RectOf(engine::GameObject* object);
