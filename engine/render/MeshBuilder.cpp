@@ -10,6 +10,9 @@
 namespace engine {
 namespace {
 
+// How far a face may lean away from the cell line (a cosine) and still be cut: faces side on to it are.
+constexpr float kSideOn = 1e-3f;
+
 Vec3 Centroid(const Vec3* points, int count) {
   Vec3 sum;
   for (int i = 0; i < count; ++i) sum += points[i];
@@ -59,7 +62,7 @@ void MeshBuilder::Face(const Vec3* corners, int count, const Vec3& outward) {
   if (flip) normal = -normal;
   if (ToFar()) Polygon(far_, world, count, normal, flip);
   if (farOnly_) return;
-  bool cutting = count == 4 && cellSize_ > 0;
+  bool cutting = count == 4 && cellSize_ > 0 && FacesCellLine(world, count, normal);
   if (cutting && !cut_) StartCells();
   Polygon(mesh_, world, count, normal, flip);
   if (cutting) {
@@ -67,6 +70,15 @@ void MeshBuilder::Face(const Vec3* corners, int count, const Vec3& outward) {
   } else if (cut_) {
     Polygon(cells_, world, count, normal, flip);
   }
+}
+
+bool MeshBuilder::FacesCellLine(const Vec3* corners, int count, const Vec3& normal) const {
+  if (!cellLine_) return true;
+  Vec3 center = Centroid(corners, count);
+  Vec3 point = transform_.TransformPoint(cellLine_->point);
+  Vec3 along = transform_.TransformDirection(cellLine_->direction).Normalized();
+  Vec3 toLine = point + along * Vec3::Dot(center - point, along) - center;
+  return Vec3::Dot(normal, toLine) > -kSideOn * toLine.Length();
 }
 
 void MeshBuilder::StartCells() {

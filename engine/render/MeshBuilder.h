@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "engine/math/Vec2.h"
 #include "engine/render/Mat4.h"
@@ -23,6 +24,16 @@ class MeshBuilder {
   // vertex reach it, so that their pools of light keep their shape.
   MeshBuilder& SetCellSize(float size) {
     cellSize_ = size;
+    return *this;
+  }
+  // While set, a four-cornered face is cut into cells only if its front faces the line through point along
+  // direction (before the transform) where the lights the cells are for stand; the others go into cells() whole.
+  MeshBuilder& SetCellLine(const Vec3& point, const Vec3& direction) {
+    cellLine_ = {point, direction};
+    return *this;
+  }
+  MeshBuilder& ClearCellLine() {
+    cellLine_.reset();
     return *this;
   }
   // Above zero, the faces made from now on are small details, left out of the mesh's far() copy that
@@ -69,6 +80,8 @@ class MeshBuilder {
 
  private:
   void Hexahedron(const std::array<Vec3, 8>& corners);
+  // Whether a face of these world corners facing normal turns its front to the cell line (or there is none).
+  bool FacesCellLine(const Vec3* corners, int count, const Vec3& normal) const;
   // The polygon of world corners into target as one face.
   void Polygon(Mesh& target, const Vec3* corners, int count, const Vec3& normal, bool flip) const;
   void Glow(Mesh& target, const Vec3& center, const Vec3* rim, int segments, const Vec3& up) const;
@@ -94,6 +107,11 @@ class MeshBuilder {
   float slot_ = 0;
   float emission_ = 0;
   float cellSize_ = 0;
+  struct Line {
+    Vec3 point;
+    Vec3 direction;
+  };
+  std::optional<Line> cellLine_;
   Mat4 transform_;
 };
 

@@ -7,8 +7,9 @@
 
 #include "PngDecode.h"
 #include "engine/core/Log.h"
-#include "engine/render/Frustum.h"
+#include "engine/math/Quat.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/PngWriter.h"
@@ -167,6 +168,31 @@ TEST(MeshBuilderTest, WhatIsBuiltAfterTheCellsStartAndWhatIsMergedKeepsItsCells)
   ASSERT_TRUE(copy->cells());
   EXPECT_EQ(copy->cells()->triangleCount(), built->cells()->triangleCount());
   EXPECT_FLOAT_EQ(copy->cells()->bounds().center().z, 10);
+}
+
+// A building beside a street whose lamps stand along the street's middle at 7 m: its front and ends face the
+// lamps, its back, its top above them and its bottom do not.
+TEST(MeshBuilderTest, OnlyFacesTurnedToTheCellLineAreCut) {
+  struct Case {
+    const char* name;
+    Mat4 transform;
+  };
+  const Case cases[] = {{"as built", Mat4::Identity()},
+                        {"moved and turned", Mat4::TRS({5, 0, 30}, engine::Quat::Euler(0, 90, 0), {1, 1, 1})}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MeshBuilder b;
+    b.SetTransform(c.transform).SetCellSize(1).SetCellLine({0, 7, 0}, {0, 0, 1});
+    b.Box({-10, 10, 0}, {4, 20, 2});  // front (facing +x) 2 x 20 cells, ends 4 x 20, top and bottom 4 x 2
+    std::shared_ptr<const engine::Mesh> mesh = b.Build();
+    ASSERT_TRUE(mesh->cells());
+    EXPECT_EQ(mesh->cells()->triangleCount(), (2 * 20 + 2 * 4 * 20) * 2u + 3 * 2u);
+    ExpectWindingMatchesNormals(*mesh->cells());
+    EXPECT_NEAR(Area(*mesh->cells()), Area(*mesh), Area(*mesh) * 1e-3f);
+  }
+  MeshBuilder cleared;
+  cleared.SetCellSize(1).SetCellLine({0, 7, 0}, {0, 0, 1}).ClearCellLine().Box({-10, 10, 0}, {4, 20, 2});
+  EXPECT_EQ(cleared.Build()->cells()->triangleCount(), (2 * 20 + 2 * 4 * 20 + 2 * 2 * 4 + 2 * 20) * 2u);
 }
 
 TEST(MeshBuilderTest, TheFarCopyLeavesOutTheDetailsAndTakesTheirStandIns) {

@@ -38,6 +38,9 @@ constexpr float kWallCell = 4;
 constexpr float kLitWallHeight = 24;
 // How near a tile's guard rail posts are drawn.
 constexpr float kPostReach = 40;
+// The height of the lamps' glass and of their light, a little below it.
+constexpr float kLampHead = 7.85f;
+constexpr float kLampLight = kLampHead - 0.5f;
 // How far from the road's middle the lamps' light reaches the ground.
 constexpr float kLitGroundHalfWidth = 32;
 
@@ -49,8 +52,9 @@ struct TileArt {
   std::vector<Vec3> lampHeads;
 };
 
-// Top layers first: what is drawn first hides the layers under it from the depth test.
-void AddRoad(TileArt& tile, Color asphalt, Color paint, Color verge, Color ground) {
+// Top layers first: what is drawn first hides the layers under it from the depth test. besideCell: the cells of
+// the verges and the ground the lamps reach (0 where something covers them).
+void AddRoad(TileArt& tile, Color asphalt, Color paint, Color verge, Color ground, float besideCell = kSurfaceCell) {
   MeshBuilder& b = tile.road;
   float len = RoadArt::kTileLength, mid = len / 2;
   b.SetCellSize(kSurfaceCell).SetColor(paint);
@@ -62,7 +66,7 @@ void AddRoad(TileArt& tile, Color asphalt, Color paint, Color verge, Color groun
   }
   b.SetColor(asphalt).FlatQuad({0, 0, mid}, RoadArt::kRoadHalfWidth * 2, len);
   float vergeOut = RoadArt::kRoadHalfWidth + 3;
-  b.SetColor(verge).FlatQuad({-(RoadArt::kRoadHalfWidth + 1.5f), -0.02f, mid}, 3, len);
+  b.SetCellSize(besideCell).SetColor(verge).FlatQuad({-(RoadArt::kRoadHalfWidth + 1.5f), -0.02f, mid}, 3, len);
   b.FlatQuad({RoadArt::kRoadHalfWidth + 1.5f, -0.02f, mid}, 3, len);
   b.SetColor(ground);
   float litWidth = kLitGroundHalfWidth - vergeOut, farWidth = kGroundHalfWidth - kLitGroundHalfWidth;
@@ -83,9 +87,9 @@ void AddLampPost(TileArt& tile, float x, float z) {
   b.SetCellSize(0);
   b.Box({x + inward * 1.0f, 8, z}, {2.2f, 0.15f, 0.25f});
   b.SetSlot(kGlassSlot).SetColor(Color::White()).SetEmission(1);
-  b.Box({x + inward * 1.9f, 7.85f, z}, {0.7f, 0.15f, 0.35f});
+  b.Box({x + inward * 1.9f, kLampHead, z}, {0.7f, 0.15f, 0.35f});
   b.SetSlot(0).SetEmission(0);
-  tile.lampHeads.push_back({x + inward * 1.9f, 7.85f, z});
+  tile.lampHeads.push_back({x + inward * 1.9f, kLampHead, z});
 }
 
 void AddTree(MeshBuilder& b, float x, float z, float size) {
@@ -162,8 +166,11 @@ void AddWindow(MeshBuilder& b, const Vec3& center, float facing) {
 
 void DressCity(TileArt& tile) {
   MeshBuilder& b = tile.dressing;
-  AddRoad(tile, {0.24f, 0.24f, 0.26f}, {0.95f, 0.95f, 0.95f}, {0.62f, 0.62f, 0.60f}, {0.42f, 0.42f, 0.42f});
-  b.SetCellSize(kSurfaceCell);
+  // The pavements and the buildings cover the verges and the ground.
+  AddRoad(tile, {0.24f, 0.24f, 0.26f}, {0.95f, 0.95f, 0.95f}, {0.62f, 0.62f, 0.60f}, {0.42f, 0.42f, 0.42f}, 0);
+  // Faces turned away from the lamps (the backs and bottoms of pavements and buildings, the tops of the walls' lit
+  // parts) are not cut.
+  b.SetCellSize(kSurfaceCell).SetCellLine({0, kLampLight, 0}, {0, 0, 1});
   for (float side : {-1.0f, 1.0f}) {
     b.SetColor({0.66f, 0.65f, 0.62f}).Box({side * (RoadArt::kRoadHalfWidth + 2.5f), 0.1f, RoadArt::kTileLength / 2},
                                           {5, 0.2f, RoadArt::kTileLength});
@@ -190,6 +197,7 @@ void DressCity(TileArt& tile) {
     }
     b.SetSlot(0).SetEmission(0);
   }
+  b.ClearCellLine();
   for (float z : {0.0f, 40.0f}) {
     AddLampPost(tile, -(RoadArt::kRoadHalfWidth + 1.0f), z + 20);
     AddLampPost(tile, RoadArt::kRoadHalfWidth + 1.0f, z);
@@ -257,7 +265,7 @@ void RoadArt::BuildRoadPart(engine::GameObject* part, const RaceLook& look, floa
     beside->AddComponent<engine::MeshRenderer>(dressing);
     for (const Vec3& head : heads) {
       auto* lamp = engine::GameObject::Create("Lamp", beside);
-      lamp->transform().localPosition = head - Vec3{0, 0.5f, 0};
+      lamp->transform().localPosition = {head.x, kLampLight, head.z};
       auto* light = lamp->AddComponent<engine::Light>();
       light->type = engine::LightType::Point;
       light->color = {1.0f, 0.80f, 0.50f};
