@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
@@ -85,9 +86,25 @@ void SortForEarlyDepth(CameraView& view) {
   });
 }
 
+// How far a view shows things: to its reach, and no farther along the view than the end of the fog, past which
+// everything is fog colour.
+struct Sight {
+  Vec3 position;
+  Vec3 forward;
+  float reach;
+  float fogEnd;
+
+  // Whether a sphere lies wholly past what the view shows; cull: a nearer reach for it, when above zero.
+  bool Hides(const Vec3& center, float radius, float cull = 0) const {
+    float nearest = Vec3::Distance(center, position) - radius;
+    return nearest > (cull > 0 ? std::min(cull, reach) : reach) ||
+           Vec3::Dot(center - position, forward) - radius > fogEnd;
+  }
+};
+
 // The particles the camera can see, in one batch per blend kind; the alpha-blended ones farthest
 // first, so nearer ones cover them.
-void AddParticles(const RenderWorld& world, const Frustum& frustum, float seen, CameraView& view) {
+void AddParticles(const RenderWorld& world, const Frustum& frustum, const Sight& sight, CameraView& view) {
   ParticleBatch additive{ParticleBlend::Additive, {}};
   ParticleBatch alpha{ParticleBlend::Alpha, {}};
   std::vector<ParticleQuad> quads;
@@ -98,8 +115,7 @@ void AddParticles(const RenderWorld& world, const Frustum& frustum, float seen, 
     auto& into = system->blend == ParticleBlend::Additive ? additive.quads : alpha.quads;
     for (const ParticleQuad& q : quads) {
       float radius = q.size * 0.71f;
-      if (!frustum.IntersectsSphere(q.position, radius)) continue;
-      if (Vec3::Distance(q.position, view.position) - radius > seen) continue;
+      if (!frustum.IntersectsSphere(q.position, radius) || sight.Hides(q.position, radius)) continue;
       into.push_back(q);
     }
   }
@@ -125,12 +141,12 @@ CameraView BuildView(const RenderWorld& world, const Camera& camera, float aspec
   const Transform& t = camera.transform();
   CameraView view;
   view.position = t.position();
+  view.forward = t.forward().Normalized();
   view.view = Mat4::View(view.position, t.rotation());
   view.projection = Mat4::Perspective(camera.fieldOfView, aspect, camera.nearClipPlane, camera.farClipPlane);
   Frustum frustum(view.projection * view.view);
-  // Past the end of the fog everything is fog colour: nothing there needs drawing.
-  float reach = camera.farClipPlane * drawDistance;
-  float seen = atmosphere.fog ? std::min(reach, atmosphere.fogEndDistance) : reach;
+  const Sight sight{view.position, view.forward, camera.farClipPlane * drawDistance,
+                    atmosphere.fog ? atmosphere.fogEndDistance : std::numeric_limits<float>::infinity()};
   InstanceBatcher batcher;
   InstanceBatcher translucent;
   uint32_t perVertex = frame.perVertexLights();
@@ -142,10 +158,8 @@ CameraView BuildView(const RenderWorld& world, const Camera& camera, float aspec
     float radius = b.radius() * model.MaxScale();
     if (!frustum.IntersectsSphere(center, radius)) continue;
     int layer = Mathf::Clamp(r->gameObject()->layer, 0, 31);
-    float layerCull = camera.layerCullDistances[layer] * drawDistance;
-    float cull = layerCull > 0 ? std::min(layerCull, seen) : seen;
+    if (sight.Hides(center, radius, camera.layerCullDistances[layer] * drawDistance)) continue;
     float distance = Vec3::Distance(center, view.position) - radius;
-    if (distance > cull) continue;
     InstanceData instance{model, {}};
     bool seeThrough = r->mesh->seeThrough();
     for (int slot = 0; slot < Mesh::kMaxSlots; ++slot) {
@@ -166,7 +180,7 @@ CameraView BuildView(const RenderWorld& world, const Camera& camera, float aspec
     batch.translucent = true;
     view.batches.push_back(std::move(batch));
   }
-  AddParticles(world, frustum, seen, view);
+  AddParticles(world, frustum, sight, view);
   return view;
 }
 

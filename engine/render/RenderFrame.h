@@ -49,6 +49,7 @@ struct CameraView {
   Mat4 view;
   Mat4 projection;
   Vec3 position;
+  Vec3 forward{0, 0, 1};           // where the camera looks
   std::vector<DrawBatch> batches;  // the opaque ones first, then the translucent ones
   std::vector<ParticleBatch> particles;  // drawn over the rest; none empty
 };

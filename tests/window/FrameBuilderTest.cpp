@@ -82,16 +82,19 @@ TEST_F(FrameBuilderTest, HiddenDisabledBehindAndBeyondTheLayerDistanceAreNotDraw
   EXPECT_EQ(frame.views[0].batches[0].instances.size(), 2u);
 }
 
-TEST_F(FrameBuilderTest, NothingPastTheEndOfTheFogIsDrawn) {
+// Fog thickens with the distance along the view, so a cube off to the side farther than the fog's end but short of
+// it along the view still shows.
+TEST_F(FrameBuilderTest, NothingPastTheEndOfTheFogAlongTheViewIsDrawn) {
   auto* settings = GameObject::Create("Settings")->AddComponent<engine::RenderSettings>();
   settings->fog = true;
   settings->fogEndDistance = 100;
   Place(cube, {0, 0, 90});
   Place(cube, {0, 0, 150});
+  Place(cube, {60, 0, 85});
   ASSERT_EQ(Build().views[0].batches.size(), 1u);
-  EXPECT_EQ(Build().views[0].batches[0].instances.size(), 1u);
-  settings->fog = false;
   EXPECT_EQ(Build().views[0].batches[0].instances.size(), 2u);
+  settings->fog = false;
+  EXPECT_EQ(Build().views[0].batches[0].instances.size(), 3u);
 }
 
 TEST_F(FrameBuilderTest, TakesTheActiveScenesAtmosphereTheSunAndTheNearestLights) {

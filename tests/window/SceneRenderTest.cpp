@@ -188,6 +188,43 @@ TEST_F(SceneRenderTest, ALampWorkedOutPerVertexLightsTheSamePoolAsPerPixel) {
   EXPECT_LT(worst, 0.04f);
 }
 
+// A road of two long triangles running from under the camera into the fog: the fog is worked out at the corners,
+// yet the near road stays clear, the fog thickens evenly from its start and the far road is all fog.
+TEST_F(SceneRenderTest, FogThickensWithDistanceAcrossLongFaces) {
+  engine::Engine eng;
+  eng.scenes().Register("Fog", [](engine::Scene&) {
+    auto* settings = engine::GameObject::Create("Haze")->AddComponent<engine::RenderSettings>();
+    settings->ambientLight = {1, 1, 1};
+    settings->fog = true;
+    settings->fogColor = {1, 0, 0};
+    settings->fogStartDistance = 40;
+    settings->fogEndDistance = 80;
+    engine::MeshBuilder b;
+    b.SetColor({0.2f, 0.6f, 0.2f}).FlatQuad({0, 0, 100}, 12, 200);
+    engine::GameObject::Create("Road")->AddComponent<engine::MeshRenderer>(engine::Model{b.Build(), {{"Road"}}});
+    engine::GameObject::Create("Camera")->AddComponent<engine::Camera>()->transform().localPosition = {0, 2, 0};
+  });
+  eng.scenes().LoadScene("Fog");
+  auto window = engine::SdlWindow::Open({1280, 720, "test", false, false});
+  ASSERT_TRUE(window);
+  engine::WindowRenderer renderer(*window);
+  renderer.Draw(eng);
+  engine::Bitmap picture = window->ReadPicture();
+  // The road at distance d ahead shows 360 + 360 * (2 / d) / tan(30°) rows from the top (d from the middle of the
+  // row), and is fogged by (d - 40) / 40 towards red.
+  struct Case {
+    float distance;
+    float fog;
+  };
+  for (const Case& c : {Case{10, 0}, Case{30, 0}, Case{50, 0.25f}, Case{60, 0.5f}, Case{70, 0.75f}, Case{150, 1}}) {
+    SCOPED_TRACE(c.distance);
+    int row = static_cast<int>(std::lround(360 + 360 * (2 / c.distance) / std::tan(30 * 3.14159265f / 180) - 0.5f));
+    engine::Color seen = picture.At(640, row);
+    EXPECT_NEAR((seen.r - 0.2f) / 0.8f, c.fog, 0.06f);
+    EXPECT_NEAR(seen.g / 0.6f, 1 - c.fog, 0.06f);
+  }
+}
+
 // Where two pictures differ clearly, of the pixels in every other row and column of a region.
 int ClearlyDiffering(const engine::Bitmap& a, const engine::Bitmap& b, int top, int bottom) {
   int n = 0;

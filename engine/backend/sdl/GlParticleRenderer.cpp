@@ -12,17 +12,18 @@ layout(location = 0) in vec4 iPositionSize;
 layout(location = 1) in vec4 iColor;
 uniform mat4 uViewProjection;
 uniform vec3 uCamera;
+uniform vec3 uViewForward;
 uniform vec3 uRight;
 uniform vec3 uUp;
 uniform vec3 uFogColor;
-uniform vec2 uFog;        // distance to fog amount: scale and offset (zero without fog)
+uniform vec2 uFog;        // distance along the view to fog amount, as for meshes: scale and offset (zero without fog)
 uniform float uAdditive;  // 1: fog takes light away; 0: fog covers the colour
 out vec2 vCorner;
 out vec4 vColor;
 void main() {
   vec2 corner = vec2(float(gl_VertexID & 1), float((gl_VertexID >> 1) & 1)) * 2.0 - 1.0;
   vec3 world = iPositionSize.xyz + (uRight * corner.x + uUp * corner.y) * (0.5 * iPositionSize.w);
-  float f = clamp(length(iPositionSize.xyz - uCamera) * uFog.x + uFog.y, 0.0, 1.0);
+  float f = clamp(dot(iPositionSize.xyz - uCamera, uViewForward) * uFog.x + uFog.y, 0.0, 1.0);
   vec3 fogged = mix(mix(iColor.rgb, uFogColor, f), iColor.rgb * (1.0 - f), uAdditive);
   vColor = vec4(fogged, iColor.a);
   vCorner = corner;
@@ -109,6 +110,7 @@ void GlParticleRenderer::SetView(const Atmosphere& a, const CameraView& view) {
   Mat4 viewProjection = view.projection * view.view;
   glUniformMatrix4fv(program_.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m);
   glUniform3f(program_.Uniform("uCamera"), view.position.x, view.position.y, view.position.z);
+  glUniform3f(program_.Uniform("uViewForward"), view.forward.x, view.forward.y, view.forward.z);
   // The rows of the view's rotation are the camera's axes in the world.
   const Mat4& v = view.view;
   glUniform3f(program_.Uniform("uRight"), v.at(0, 0), v.at(0, 1), v.at(0, 2));

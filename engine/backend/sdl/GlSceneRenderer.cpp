@@ -16,7 +16,7 @@ namespace {
 // (VERTEX_LIGHTS and PIXEL_LIGHTS, set in front), with and without fog (FOG), unrolled: a software rasteriser runs
 // every step of a loop for every pixel, so a pixel pays only for the per-pixel lights that reach its object. The
 // ambient light, the sun and the per-vertex lights are worked out per vertex (faces are flat, so the first two lose
-// nothing) and fog from the interpolated offset to the camera.
+// nothing), and so is the fog's distance along the view before it is clamped, which interpolates exactly.
 const char* kLocalLight = R"(
 // What a point or spot light adds at a point (an offset from the camera) facing n. position: from the
 // camera, w 1 / range; direction: where a spot points, w the cosine where its edge starts; color: w 1 / the
@@ -47,15 +47,20 @@ uniform vec3 uCamera;
 uniform vec3 uAmbient;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
+#if FOG
+uniform vec3 uViewForward;
+uniform vec2 uFog;  // distance along the view to fog amount: scale and offset
+out float vFog;     // the fog amount, not yet clamped
+#endif
 #if VERTEX_LIGHTS > 0
 uniform vec4 uVertexLightPosition[VERTEX_LIGHTS];
 uniform vec4 uVertexLightDirection[VERTEX_LIGHTS];
 uniform vec4 uVertexLightColor[VERTEX_LIGHTS];
 #endif
-out vec3 vView;        // from the camera
 out vec4 vLit;         // under the ambient light, the sun and the per-vertex lights (glowing parts in their own colour); alpha
 out float vEmission;
 #if PIXEL_LIGHTS > 0
+out vec3 vView;        // from the camera
 out vec3 vNormal;
 out vec3 vUnlit;       // what the per-pixel lights brighten
 #endif
@@ -66,16 +71,20 @@ void main() {
   vec4 paint = slot == 0 ? iSlot0 : slot == 1 ? iSlot1 : slot == 2 ? iSlot2 : iSlot3;
   vec3 color = aColor.rgb * paint.rgb;
   float emission = aSlotEmission.y;
-  vView = world.xyz - uCamera;
+  vec3 view = world.xyz - uCamera;
   vec3 light = uAmbient + uSunColor * max(dot(n, -uSunDirection), 0.0);
 #if VERTEX_LIGHTS > 0
   for (int i = 0; i < VERTEX_LIGHTS; ++i) {
-    light += LocalLight(uVertexLightPosition[i], uVertexLightDirection[i], uVertexLightColor[i], vView, n);
+    light += LocalLight(uVertexLightPosition[i], uVertexLightDirection[i], uVertexLightColor[i], view, n);
   }
 #endif
   vLit = vec4(mix(color * light, color, emission), paint.a * aColor.a);
   vEmission = emission;
+#if FOG
+  vFog = dot(view, uViewForward) * uFog.x + uFog.y;
+#endif
 #if PIXEL_LIGHTS > 0
+  vView = view;
   vNormal = n;
   vUnlit = color * (1.0 - emission);
 #endif
@@ -84,12 +93,10 @@ void main() {
 )";
 
 const char* kMeshFragment = R"(
-#if PIXEL_LIGHTS > 0 || FOG
-in vec3 vView;
-#endif
 in vec4 vLit;
 in float vEmission;
 #if PIXEL_LIGHTS > 0
+in vec3 vView;
 in vec3 vNormal;
 in vec3 vUnlit;
 uniform vec4 uPixelLightPosition[PIXEL_LIGHTS];
@@ -97,8 +104,8 @@ uniform vec4 uPixelLightDirection[PIXEL_LIGHTS];
 uniform vec4 uPixelLightColor[PIXEL_LIGHTS];
 #endif
 #if FOG
+in float vFog;
 uniform vec3 uFogColor;
-uniform vec2 uFog;  // distance to fog amount: scale and offset
 #endif
 out vec4 fragColor;
 void main() {
@@ -111,8 +118,7 @@ void main() {
   color += vUnlit * light;
 #endif
 #if FOG
-  float squared = dot(vView, vView);
-  float f = clamp(squared * inversesqrt(max(squared, 1e-8)) * uFog.x + uFog.y, 0.0, 1.0);
+  float f = clamp(vFog, 0.0, 1.0);
   fragColor = vec4(mix(color, uFogColor, mix(f, f * f, vEmission)), vLit.a);  // glowing things shine further
 #else
   fragColor = vec4(color, vLit.a);
@@ -239,6 +245,7 @@ void GlSceneRenderer::SetView(const GlProgram& p, const RenderFrame& frame, cons
   Mat4 viewProjection = view.projection * view.view;
   glUniformMatrix4fv(p.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m);
   SetVec3(p.Uniform("uCamera"), view.position);
+  SetVec3(p.Uniform("uViewForward"), view.forward);
   const Atmosphere& a = frame.atmosphere;
   SetColor(p.Uniform("uAmbient"), a.ambientLight);
   SetVec3(p.Uniform("uSunDirection"), frame.sunDirection);
