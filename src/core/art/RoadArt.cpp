@@ -30,10 +30,11 @@ float Scatter(int index, int salt) {
   return (h & 0xffff) / 65535.0f;
 }
 
-// The street lamps light per vertex: what they reach is cut into cells of this size so their pools
-// keep their shape, the road and the ground beside it more finely than walls.
-constexpr float kSurfaceCell = 2.5f;
-constexpr float kWallCell = 4;
+// The street lamps light per vertex: what they reach is cut into cells of this size so their pools, some 30 m
+// across on the ground, keep their shape (finer cells look the same and cost a software rasteriser milliseconds
+// a frame in small triangles), the road and the ground beside it more finely than walls.
+constexpr float kSurfaceCell = 5;
+constexpr float kWallCell = 8;
 // Walls are cut into cells only as high as the lamps' light shows on them.
 constexpr float kLitWallHeight = 24;
 // How near a tile's guard rail posts are drawn.
