@@ -183,12 +183,8 @@ void DressCity(TileArt& tile) {
     float height = 14 + Scatter(i, 10) * 40;
     float depth = 16 + Scatter(i, 11) * 10;
     float x = side * (RoadArt::kRoadHalfWidth + 5 + depth / 2);
-    float lit = std::min(height, kLitWallHeight);
-    b.SetCellSize(kWallCell).SetColor(walls[i % 4]).Box({x, lit / 2, z}, {depth, lit, 18});
-    // Above, uncut: where the two meet, the top of the cut part fills any gap at the seam.
-    b.SetCellSize(0);
-    if (height > lit) b.Box({x, (lit + height) / 2, z}, {depth, height - lit, 18});
-    b.SetSlot(kGlassSlot).SetEmission(1).SetColor(Color::White());
+    // The windows before the wall behind them, which the depth test then skips there.
+    b.SetCellSize(0).SetSlot(kGlassSlot).SetEmission(1).SetColor(Color::White());
     float face = x - side * (depth / 2 + 0.1f);
     for (float y = 3; y < height - 2; y += 3.5f) {
       for (float wz = z - 7; wz <= z + 7; wz += 3.5f) {
@@ -197,6 +193,11 @@ void DressCity(TileArt& tile) {
       }
     }
     b.SetSlot(0).SetEmission(0);
+    float lit = std::min(height, kLitWallHeight);
+    b.SetCellSize(kWallCell).SetColor(walls[i % 4]).Box({x, lit / 2, z}, {depth, lit, 18});
+    // Above, uncut: where the two meet, the top of the cut part fills any gap at the seam.
+    b.SetCellSize(0);
+    if (height > lit) b.Box({x, (lit + height) / 2, z}, {depth, height - lit, 18});
   }
   b.ClearCellLine();
   for (float z : {0.0f, 40.0f}) {
