@@ -26,8 +26,9 @@ class MeshBuilder {
     cellSize_ = size;
     return *this;
   }
-  // While set, a four-cornered face is cut into cells only if its front faces the line through point along
-  // direction (before the transform) where the lights the cells are for stand; the others go into cells() whole.
+  // While set, a four-cornered face is cut into cells only if its front faces, or lies side on to, the line
+  // through point along direction (before the transform) where the lights the cells are for stand; the others go
+  // into cells() whole.
   MeshBuilder& SetCellLine(const Vec3& point, const Vec3& direction) {
     cellLine_ = {point, direction};
     return *this;
