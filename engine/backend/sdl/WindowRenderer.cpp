@@ -38,8 +38,6 @@ void WindowRenderer::Draw(Engine& engine) {
     items.erase(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(*cover) + 1);
   } else {
     DrawScene(engine, UiCover::OpaqueParts(items, shapes, library, kMaskedArea));
-    // A software rasteriser's threads start on the scene now, while this thread builds and sends the UI.
-    glFlush();
   }
   ui_.Draw(UiCover::WithoutHidden(items, shapes, library), shapes, library, screenSize, window_.letterbox().height());
 }
