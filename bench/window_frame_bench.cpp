@@ -1,6 +1,5 @@
 #ifdef ORVANE_HAVE_WINDOW
 #include <benchmark/benchmark.h>
-#include <epoxy/gl.h>
 
 #include <algorithm>
 #include <chrono>
@@ -110,15 +109,18 @@ void BuildRace(engine::Scene& scene, const std::string& sceneName, int carCount,
 // Steps the engine once per benchmark iteration, timing each frame, and reports the median and the
 // 99th percentile frame (wall time) beside the mean.
 // BENCH_SHOT=FILE.png writes the first frame out, the same on every run, to compare looks.
-void StepFrames(benchmark::State& state, engine::Engine& eng, const engine::WindowRenderer& renderer,
-                engine::SdlWindow& window) {
+void StepFrames(benchmark::State& state, engine::Engine& eng, engine::WindowRenderer& renderer) {
   std::vector<double> frames;
   const char* shot = std::getenv("BENCH_SHOT");
+  eng.AddHook(engine::FramePhase::Render, [&] {
+    renderer.Draw(eng);
+    if (frames.empty() && shot) engine::PngWriter::Write(renderer.ReadPicture(), shot);
+    renderer.Present();
+  });
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
     eng.Step(1.0f / 60.0f);
     frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    if (frames.size() == 1 && shot) engine::PngWriter::Write(window.ReadPicture(), shot);
   }
   std::sort(frames.begin(), frames.end());
   auto percentile = [&](double p) {
@@ -213,12 +215,7 @@ void BM_WindowRaceFrame(benchmark::State& state, const char* sceneName, int qual
     return;
   }
   engine::WindowRenderer renderer(*window);
-  eng.AddHook(engine::FramePhase::Render, [&] {
-    renderer.Draw(eng);
-    window->Present();
-    glFinish();
-  });
-  StepFrames(state, eng, renderer, *window);
+  StepFrames(state, eng, renderer);
 }
 // Wall time per frame (the mean, and the median and 99th percentile frame as counters), and (the CPU column) the CPU
 // time of the whole process with the software renderer's threads: steadier than the wall time on a busy machine.
@@ -270,12 +267,7 @@ void BM_WindowMenuFrame(benchmark::State& state, void (*show)()) {
       return;
     }
     engine::WindowRenderer renderer(*window);
-    eng.AddHook(engine::FramePhase::Render, [&] {
-      renderer.Draw(eng);
-      window->Present();
-      glFinish();
-    });
-    StepFrames(state, eng, renderer, *window);
+    StepFrames(state, eng, renderer);
     Orvane::FileDataHelper::FlushSaves();
   }
   std::error_code ignored;

@@ -57,7 +57,7 @@ class SceneRenderTest : public WindowTest {
     engine::WindowRenderer renderer(*window);
     renderer.Draw(eng);
     if (draws) *draws = renderer.lastDrawCalls();
-    return window->ReadPicture();
+    return renderer.ReadPicture();
   }
 };
 
@@ -170,7 +170,7 @@ TEST_F(SceneRenderTest, ALampWorkedOutPerVertexLightsTheSamePoolAsPerPixel) {
     if (!window) return engine::Bitmap{};
     engine::WindowRenderer renderer(*window);
     renderer.Draw(eng);
-    return window->ReadPicture();
+    return renderer.ReadPicture();
   };
   engine::Bitmap perPixel = render(engine::LightRenderMode::PerPixel);
   engine::Bitmap perVertex = render(engine::LightRenderMode::PerVertex);
@@ -209,7 +209,7 @@ TEST_F(SceneRenderTest, FogThickensWithDistanceAcrossLongFaces) {
   ASSERT_TRUE(window);
   engine::WindowRenderer renderer(*window);
   renderer.Draw(eng);
-  engine::Bitmap picture = window->ReadPicture();
+  engine::Bitmap picture = renderer.ReadPicture();
   // The road at distance d ahead shows 360 + 360 * (2 / d) / tan(30°) rows from the top (d from the middle of the
   // row), and is fogged by (d - 40) / 40 towards red.
   struct Case {

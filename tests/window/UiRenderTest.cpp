@@ -58,7 +58,7 @@ class UiRenderTest : public WindowTest {
     EXPECT_TRUE(renderer.valid());
     renderer.Draw(eng);
     draws = renderer.lastDrawCalls();
-    return window->ReadPicture();
+    return renderer.ReadPicture();
   }
 
   // A window pixel at canvas point (x, y), origin lower left.

@@ -92,12 +92,12 @@ void SdlBackend::HandleEvent(const SDL_Event& event, Input& input) {
 void SdlBackend::Render(Engine& engine) {
   renderer_.Draw(engine);
   TakeScreenshots(engine.time().unscaledTime);
-  window_->Present();
+  renderer_.Present();
 }
 
 void SdlBackend::TakeScreenshots(double now) {
   for (const std::string& path : options_.screenshots.TakeDue(now)) {
-    if (PngWriter::Write(window_->ReadPicture(), path)) Log::Info("[Screenshot] " + path);
+    if (PngWriter::Write(renderer_.ReadPicture(), path)) Log::Info("[Screenshot] " + path);
   }
 }
 

@@ -8,6 +8,24 @@
 #include "engine/backend/sdl/ForeignAllocations.h"
 
 namespace engine {
+namespace {
+
+// A second context for the window that keeps its work unsent when let go, or null where the driver gives none
+// such. Leaves no context or the second current.
+void* SecondContext(SDL_Window* window, bool vsync) {
+  SDL_GLContext second = SDL_GL_CreateContext(window);
+  if (!second) return nullptr;
+  GLint release = GL_CONTEXT_RELEASE_BEHAVIOR_FLUSH;
+  if (epoxy_has_gl_extension("GL_KHR_context_flush_control")) glGetIntegerv(GL_CONTEXT_RELEASE_BEHAVIOR, &release);
+  if (release != GL_NONE) {
+    SDL_GL_DeleteContext(second);
+    return nullptr;
+  }
+  SDL_GL_SetSwapInterval(vsync ? 1 : 0);
+  return second;
+}
+
+}  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::string* failure) {
   ForeignAllocations foreign;
@@ -27,6 +45,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  // A context let go keeps what was drawn with it unsent, so the window's two can take turns (see WindowRenderer).
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_RELEASE_BEHAVIOR, SDL_GL_CONTEXT_RELEASE_BEHAVIOR_NONE);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                  (options.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN);
   SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -37,6 +57,11 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
     return nullptr;
   }
   SDL_GLContext context = SDL_GL_CreateContext(window);
+  if (!context) {
+    // Where contexts that keep their work when let go are not to be had, the window draws with one.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_RELEASE_BEHAVIOR, SDL_GL_CONTEXT_RELEASE_BEHAVIOR_FLUSH);
+    context = SDL_GL_CreateContext(window);
+  }
   if (!context || epoxy_gl_version() < 33) {
     fail(std::string("no OpenGL 3.3: ") + (context ? "the driver is older" : SDL_GetError()));
     if (context) SDL_GL_DeleteContext(context);
@@ -45,13 +70,17 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
     return nullptr;
   }
   SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+  std::vector<void*> contexts{context};
+  if (void* second = SecondContext(window, options.vsync)) contexts.push_back(second);
+  SDL_GL_MakeCurrent(window, context);
   SDL_StartTextInput();  // typed text arrives as text events for the focused input field
-  return std::unique_ptr<SdlWindow>(new SdlWindow(window, context));
+  return std::unique_ptr<SdlWindow>(new SdlWindow(window, std::move(contexts)));
 }
 
 SdlWindow::~SdlWindow() {
   ForeignAllocations foreign;
-  SDL_GL_DeleteContext(context_);
+  SDL_GL_MakeCurrent(window_, nullptr);
+  for (void* context : contexts_) SDL_GL_DeleteContext(context);
   SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -102,6 +131,11 @@ Bitmap SdlWindow::ReadPicture() const {
 void SdlWindow::Present() const {
   ForeignAllocations foreign;
   SDL_GL_SwapWindow(window_);
+}
+
+void SdlWindow::MakeCurrent(int k) const {
+  ForeignAllocations foreign;
+  SDL_GL_MakeCurrent(window_, contexts_[k]);
 }
 
 }  // namespace engine

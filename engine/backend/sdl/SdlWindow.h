@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/render/Bitmap.h"
@@ -18,7 +19,8 @@ struct WindowOptions {
   bool vsync = true;
 };
 
-// A resizable SDL window with an OpenGL 3.3 core context.
+// A resizable SDL window with an OpenGL 3.3 core context, and a second one where the driver lets contexts keep
+// their work unsent when let go, so that two can take turns at drawing frames (WindowRenderer).
 class SdlWindow {
  public:
   // Null when there is no display or no OpenGL 3.3; failure then says why.
@@ -37,12 +39,17 @@ class SdlWindow {
   void BeginFrame(const Color& background) const;
   // The picture drawn so far in this frame (the letterboxed part of the window).
   Bitmap ReadPicture() const;
+  // Shows the frame drawn with the current context.
   void Present() const;
 
+  int contextCount() const { return static_cast<int>(contexts_.size()); }
+  // Makes context k (0 is the one current after Open) current.
+  void MakeCurrent(int k) const;
+
  private:
-  SdlWindow(SDL_Window* window, void* context) : window_(window), context_(context) {}
+  SdlWindow(SDL_Window* window, std::vector<void*> contexts) : window_(window), contexts_(std::move(contexts)) {}
   SDL_Window* window_;
-  void* context_;
+  std::vector<void*> contexts_;
 };
 
 }  // namespace engine

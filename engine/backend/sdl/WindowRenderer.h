@@ -1,47 +1,48 @@
 #pragma once
-#include "engine/backend/sdl/GlDepthMask.h"
-#include "engine/backend/sdl/GlSceneRenderer.h"
-#include "engine/backend/sdl/GlUiRenderer.h"
+#include <memory>
+#include <vector>
+
+#include "engine/backend/sdl/GlFrameRenderer.h"
 #include "engine/backend/sdl/SdlWindow.h"
+#include "engine/render/Bitmap.h"
 
 namespace engine {
 
 class Engine;
 
-// Draws an engine's world into a window each frame: the cameras' view of the scenes, then the UI.
-// Below full render scale (RenderQuality) the scene is drawn into a smaller off-screen picture that
-// is stretched over the window; the UI is always drawn at the window's size. What the UI hides
-// (UiCover) is not drawn: under a screen with an opaque backdrop over the whole window neither the
-// scene nor the UI beneath, elsewhere not the scene behind opaque panels nor the items they hide.
+// Draws an engine's world into a window each frame and shows it. A software rasteriser shades a frame's pixels
+// only once the frame is sent, and showing it waits for them; with the window's two contexts taking turns, a frame
+// is sent when the next one begins and shown when that one is presented, so that each frame is drawn (its
+// vertices shaded and its triangles sorted into tiles) while the rasteriser's threads shade the one before.
+// With one context each frame is shown when it is presented.
 class WindowRenderer {
  public:
-  explicit WindowRenderer(SdlWindow& window) : window_(window) {}
+  explicit WindowRenderer(SdlWindow& window);
+  // Shows the last frame presented.
   ~WindowRenderer();
   WindowRenderer(const WindowRenderer&) = delete;
   WindowRenderer& operator=(const WindowRenderer&) = delete;
 
-  bool valid() const { return scene_.valid() && ui_.valid() && mask_.valid(); }
-  // Draws into the letterboxed picture.
+  bool valid() const;
+  // Draws the next frame into the letterboxed picture.
   void Draw(Engine& engine);
-  int lastDrawCalls() const { return sceneDrawCalls_ + ui_.lastDrawCalls(); }
+  // The picture the last Draw made.
+  Bitmap ReadPicture();
+  // Shows the frame before the one drawn and sends the one drawn on its way.
+  void Present();
+  int lastDrawCalls() const { return renderers_[drawn_]->lastDrawCalls(); }
 
  private:
-  // hidden: where the UI paints opaque, in its screen's units.
-  void DrawScene(Engine& engine, const std::vector<Rect>& hidden);
-  // The off-screen picture of width x height, made or remade as needed.
-  void UseTarget(int width, int height);
-  void FreeTarget();
+  // Shows the frame sent with the other context, if one waits.
+  void ShowWaitingFrame();
+  int Other(int k) const { return (k + 1) % static_cast<int>(renderers_.size()); }
 
   SdlWindow& window_;
-  GlSceneRenderer scene_;
-  GlUiRenderer ui_;
-  GlDepthMask mask_;
-  unsigned framebuffer_ = 0;
-  unsigned colour_ = 0;
-  unsigned depth_ = 0;
-  int targetWidth_ = 0;
-  int targetHeight_ = 0;
-  int sceneDrawCalls_ = 0;
+  std::vector<std::unique_ptr<GlFrameRenderer>> renderers_;  // one for each context, made with it
+  int current_ = 0;                                          // the context of the next frame
+  int drawn_ = 0;                                            // the context of the last frame drawn
+  bool waiting_ = false;                                     // a frame was sent with Other(current_)
+  int width_ = 0, height_ = 0;                               // the window's when the last frame was drawn
 };
 
 }  // namespace engine
