@@ -24,8 +24,6 @@ constexpr float kMaskedArea = 100 * 100;
 
 }  // namespace
 
-GlFrameRenderer::~GlFrameRenderer() { FreeTarget(); }
-
 void GlFrameRenderer::Draw(Engine& engine) {
   const SpriteShapes& shapes = engine.Get<SpriteShapes>();
   const SpriteLibrary& library = engine.Get<SpriteLibrary>();
@@ -57,9 +55,7 @@ void GlFrameRenderer::DrawScene(Engine& engine, const std::vector<Rect>& hidden)
   } else {
     int width = std::max(1, static_cast<int>(box.width() * quality.RenderScale()));
     int height = std::max(1, static_cast<int>(box.height() * quality.RenderScale()));
-    UseTarget(width, height);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glViewport(0, 0, width, height);
+    scaled_.Begin(width, height);
     glClearColor(background.r, background.g, background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     mask_.Mark(hidden, screenSize, {static_cast<float>(width), static_cast<float>(height)});
@@ -69,38 +65,9 @@ void GlFrameRenderer::DrawScene(Engine& engine, const std::vector<Rect>& hidden)
     // The stretched scene covers the picture wholly, so only its bars need black.
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     window_.BeginFrame(Color::Black());
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-    glBlitFramebuffer(0, 0, width, height, box.x(), box.bottom(), box.x() + box.width(), box.bottom() + box.height(),
-                      GL_COLOR_BUFFER_BIT, GL_LINEAR);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    scaled_.StretchOver(box);
   }
   sceneDrawCalls_ = scene_.lastDrawCalls();
-}
-
-void GlFrameRenderer::UseTarget(int width, int height) {
-  if (framebuffer_ && width == targetWidth_ && height == targetHeight_) return;
-  FreeTarget();
-  glGenFramebuffers(1, &framebuffer_);
-  glGenRenderbuffers(1, &colour_);
-  glGenRenderbuffers(1, &depth_);
-  glBindRenderbuffer(GL_RENDERBUFFER, colour_);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-  glBindRenderbuffer(GL_RENDERBUFFER, depth_);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  targetWidth_ = width;
-  targetHeight_ = height;
-}
-
-void GlFrameRenderer::FreeTarget() {
-  if (!framebuffer_) return;
-  glDeleteFramebuffers(1, &framebuffer_);
-  glDeleteRenderbuffers(1, &colour_);
-  glDeleteRenderbuffers(1, &depth_);
-  framebuffer_ = colour_ = depth_ = 0;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/backend/sdl/GlDepthMask.h"
+#include "engine/backend/sdl/GlScaledScene.h"
 #include "engine/backend/sdl/GlSceneRenderer.h"
 #include "engine/backend/sdl/GlUiRenderer.h"
 #include "engine/backend/sdl/SdlWindow.h"
@@ -17,11 +18,10 @@ class Engine;
 class GlFrameRenderer {
  public:
   explicit GlFrameRenderer(SdlWindow& window) : window_(window) {}
-  ~GlFrameRenderer();
   GlFrameRenderer(const GlFrameRenderer&) = delete;
   GlFrameRenderer& operator=(const GlFrameRenderer&) = delete;
 
-  bool valid() const { return scene_.valid() && ui_.valid() && mask_.valid(); }
+  bool valid() const { return scene_.valid() && ui_.valid() && mask_.valid() && scaled_.valid(); }
   // Draws into the letterboxed picture.
   void Draw(Engine& engine);
   int lastDrawCalls() const { return sceneDrawCalls_ + ui_.lastDrawCalls(); }
@@ -29,19 +29,12 @@ class GlFrameRenderer {
  private:
   // hidden: where the UI paints opaque, in its screen's units.
   void DrawScene(Engine& engine, const std::vector<Rect>& hidden);
-  // The off-screen picture of width x height, made or remade as needed.
-  void UseTarget(int width, int height);
-  void FreeTarget();
 
   SdlWindow& window_;
   GlSceneRenderer scene_;
   GlUiRenderer ui_;
   GlDepthMask mask_;
-  unsigned framebuffer_ = 0;
-  unsigned colour_ = 0;
-  unsigned depth_ = 0;
-  int targetWidth_ = 0;
-  int targetHeight_ = 0;
+  GlScaledScene scaled_;
   int sceneDrawCalls_ = 0;
 };
 
