@@ -25,7 +25,7 @@ bool Near(engine::Color a, engine::Color b) {
 }  // namespace
 
 // Frames of the night ride with a box in the middle that changes colour every frame: the picture read back is
-// the frame just drawn, and the window shows every frame, in turn and whole, never one shaded over by the next.
+// the frame just drawn, and the window shows every frame in turn, never one shaded over by the next.
 TEST_F(WindowRendererTest, TheWindowShowsEachFrameInTurnAndReadsBackTheOneJustDrawn) {
   engine::Engine eng;
   SpriteArt::Register(eng);
