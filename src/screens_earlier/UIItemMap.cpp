@@ -11,7 +11,7 @@ namespace Orvane {
 
 namespace {
 
-engine::Text* TextUnder(engine::GameObject* object, int child) {
+engine::Text* TextUnder(engine::GameObject* object, size_t child) {
   if (!object || object->childCount() <= child) return nullptr;
   return object->GetChild(child)->GetComponent<engine::Text>();
 }

@@ -17,7 +17,7 @@ namespace Orvane {
 
 namespace {
 
-constexpr int kSteps = 5;
+constexpr size_t kSteps = 5;
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kInputBlockSeconds = 0.5f;
 constexpr float kWelcomeDelay = 1;
@@ -51,7 +51,7 @@ void UITutorial::BindParts(const ScreenParts& parts) {
   // The welcome's text and button sit with its pointer: they show before its panel does.
   btnS1 = parts.Get<engine::Button>("Pointers/Pointer1/btnTut1");
   engine::Ref<engine::Button>* buttons[kSteps] = {nullptr, &btnS2, &btnS3, &btnS4, &btnS5};
-  for (int i = 1; i < kSteps; ++i) {
+  for (size_t i = 1; i < kSteps; ++i) {
     *buttons[i] = parts.Get<engine::Button>("Steps/Step" + std::to_string(i + 1) + "/btnDone");
   }
   transStep = parts.Object("Steps");
@@ -67,7 +67,7 @@ void UITutorial::Awake() {
   if (!IsInstance()) return;
   ListStep.clear();
   ListOther.clear();
-  for (int i = 0; i < kSteps; ++i) {
+  for (size_t i = 0; i < kSteps; ++i) {
     if (transStep && transStep->childCount() > i) ListStep.emplace_back(transStep->GetChild(i));
     if (transOther && transOther->childCount() > i) ListOther.emplace_back(transOther->GetChild(i));
   }

@@ -16,8 +16,12 @@ std::string NumberText::Fixed(float value, int decimals) {
 
 std::string NumberText::Grouped(long long value) {
   std::string digits = std::to_string(std::llabs(value));
-  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<size_t>(at), ",");
-  return value < 0 ? "-" + digits : digits;
+  std::string grouped = value < 0 ? "-" : "";
+  for (size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+    grouped += digits[i];
+  }
+  return grouped;
 }
 
 std::string NumberText::General(float value) {
