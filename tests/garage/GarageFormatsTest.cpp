@@ -19,6 +19,9 @@ TEST(GarageFormats, NumbersBikeIdsNamesDensitiesAndTimesOfDay) {
   EXPECT_EQ(NumberHelper::ConvertToString(1234.5f, 1), "1234.5");
   EXPECT_EQ(NumberHelper::ConvertToString(1234.5f, 2), "1234.50");
   EXPECT_EQ(NumberHelper::ConvertToString(1234.5f, 0), "1,235");  // halves away from zero
+  EXPECT_EQ(NumberHelper::ConvertToString(0.05f, 2), "0.05");
+  EXPECT_EQ(NumberHelper::ConvertToString(-0.5f, 1), "-0.5");
+  EXPECT_EQ(NumberHelper::ConvertToString(-0.004f, 2), "0.00");
 
   for (auto [id, text] : {std::pair{7, "07"}, {9, "09"}, {10, "10"}, {12, "12"}}) EXPECT_EQ(BikeItem::Number(id), text);
 

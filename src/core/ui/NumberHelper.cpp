@@ -23,8 +23,9 @@ std::string Fixed(double value, int decimals) {
   auto scaled = static_cast<int64_t>(std::round(std::abs(value) * scale));
   std::string digits = std::to_string(scaled);
   if (digits.size() <= static_cast<size_t>(decimals)) digits.insert(0, decimals + 1 - digits.size(), '0');
-  digits.insert(digits.size() - static_cast<size_t>(decimals), ".");
-  return value < 0 && scaled != 0 ? "-" + digits : digits;
+  size_t point = digits.size() - static_cast<size_t>(decimals);
+  std::string text = digits.substr(0, point) + "." + digits.substr(point);
+  return value < 0 && scaled != 0 ? "-" + text : text;
 }
 
 }  // namespace
