@@ -29,9 +29,10 @@ bool WindowRenderer::valid() const {
 
 void WindowRenderer::Draw(Engine& engine) {
   // A new size of the window is taken up by whichever context draws next: the frame waiting is shown first.
-  if (window_.width() != width_ || window_.height() != height_) ShowWaitingFrame();
-  width_ = window_.width();
-  height_ = window_.height();
+  int width = window_.width(), height = window_.height();
+  if (width != width_ || height != height_) ShowWaitingFrame();
+  width_ = width;
+  height_ = height;
   window_.MakeCurrent(current_);
   renderers_[current_]->Draw(engine);
   drawn_ = current_;
